@@ -1,0 +1,104 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The runtime calls the
+// lifecycle hooks below; a type only pays per frame for the per-frame hooks it
+// overrides (see ComponentType).
+
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+// What the scene needs to know about a component type, worked out once per type.
+struct ComponentType {
+  int executionOrder = 0;
+  bool hasFixedUpdate = false;
+  bool hasUpdate = false;
+  bool hasLateUpdate = false;
+
+  template <class T>
+  static const ComponentType& Of();
+};
+
+// A type can run its hooks before (negative) or after (positive) others by
+// declaring `static constexpr int executionOrder = N;`.
+template <class T>
+constexpr int ExecutionOrderOf() {
+  if constexpr (requires { T::executionOrder; }) {
+    return T::executionOrder;
+  } else {
+    return 0;
+  }
+}
+
+class Component : public Object {
+ public:
+  // Lifecycle, in the order the runtime delivers it. Awake once, when the object is
+  // first active; OnEnable at each activation; Start once, before the first
+  // Update; OnDisable and OnDestroy when it goes.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled, on an object that is active in the hierarchy, and awake.
+  bool isActiveAndEnabled() const { return live_; }
+  bool started() const { return started_; }
+  // True from Destroy until the end of the frame, when it is removed.
+  bool destroying() const { return destroying_; }
+  // Grows each time the object stops being active in the hierarchy or is
+  // destroyed; timed routines end when it changes.
+  uint32_t deactivations() const { return deactivations_; }
+  const ComponentType& type() const { return *type_; }
+  // Creation order, process-wide; the tie-break after the execution order.
+  uint64_t sequence() const { return sequence_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  uint64_t sequence_ = 0;
+  uint32_t deactivations_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  bool pendingStart_ = false;
+  bool destroying_ = false;
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+  static_assert(std::is_base_of_v<Component, T>);
+  static const ComponentType type{
+      ExecutionOrderOf<T>(),
+      !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
+      !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+      !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+  };
+  return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent, and the
+// ordered list of its children. World values are composed from the parents on
+// each read.
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  // Shared with the owner, so a Ref<Transform> empties with its object.
+  const std::shared_ptr<Anchor>& anchor() const;
+
+  const Vec3& localPosition() const { return localPosition_; }
+  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Euler(degrees); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  // Scale composed from the parents' scales, ignoring their rotations.
+  Vec3 lossyScale() const;
+  void SetPosition(const Vec3& world);
+  void SetRotation(const Quat& world);
+  Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
+  void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+  Vec3 forward() const { return rotation() * vec3::forward; }
+  Vec3 up() const { return rotation() * vec3::up; }
+  Vec3 right() const { return rotation() * vec3::right; }
+
+  void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
+  // Turns by Euler angles about the local axes.
+  void Rotate(const Vec3& eulerDegrees) { SetLocalRotation(localRotation_ * Euler(eulerDegrees)); }
+  // Turns by `degrees` about an axis given in world space.
+  void RotateAround(const Vec3& worldAxis, float degrees);
+  // Points forward at `target`, with `worldUp` as close to up as possible.
+  void LookAt(const Vec3& target, const Vec3& worldUp = vec3::up);
+  void LookAt(const Transform& target, const Vec3& worldUp = vec3::up) {
+    LookAt(target.position(), worldUp);
+  }
+
+  Mat4 localToWorldMatrix() const;
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+  Vec3 InverseTransformDirection(const Vec3& world) const {
+    return glm::inverse(rotation()) * world;
+  }
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  // Moves under `parent` (nullptr: to the scene root), appended as its last child.
+  // With worldPositionStays the world pose is kept, otherwise the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  bool IsChildOf(const Transform& other) const;
+
+  std::span<Transform* const> children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A descendant by a "/"-separated path of names; "Name[k]" picks the k-th later
+  // sibling of that name. Inactive objects are found too.
+  Transform* Find(std::string_view path) const;
+  // The same lookup starting from a list of siblings (the scene's roots).
+  static Transform* FindIn(std::span<Transform* const> list, std::string_view path);
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  void Detach();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/time/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Runtime* Runtime::current_ = nullptr;
+
+Runtime::Runtime()
+    : previous_(current_), previousTime_(Time::current_), scene_(std::make_unique<Scene>()) {
+  current_ = this;
+  Time::current_ = &time_;
+}
+
+Runtime::~Runtime() {
+  // Components may read the time while they are destroyed.
+  scene_.reset();
+  current_ = previous_;
+  Time::current_ = previousTime_;
+}
+
+void Runtime::SetScene(std::unique_ptr<Scene> scene) {
+  scene_.reset();
+  scene_ = scene ? std::move(scene) : std::make_unique<Scene>();
+}
+
+void Runtime::AtEndOfFrame(std::function<void()> action) {
+  endOfFrame_.push_back(std::move(action));
+}
+
+void Runtime::Step(double deltaSeconds) {
+  Time::State& t = time_;
+
+  // 1. Time advances. The real delta is clamped so one long frame cannot run an
+  //    unbounded number of fixed steps.
+  const float unscaled =
+      static_cast<float>(std::clamp(deltaSeconds, 0.0, static_cast<double>(t.maximumDeltaTime)));
+  t.frameCount += 1;
+  t.unscaledDeltaTime = unscaled;
+  t.unscaledTime += unscaled;
+  t.deltaTime = unscaled * t.timeScale;
+  t.frameDeltaTime = t.deltaTime;
+  t.time += t.deltaTime;
+
+  // 2. Start for every live component that has not started yet.
+  scene_->RunStarts();
+
+  // 3. Fixed steps on accumulated scaled time; none at time scale 0. A tiny
+  //    tolerance keeps deltas that are whole multiples of the step from losing
+  //    one to rounding.
+  fixedAccumulator_ += t.deltaTime;
+  const double step = t.fixedDeltaTime;
+  const double tolerance = step * 1e-6;
+  fixedStepsLastFrame_ = 0;
+  t.inFixedTimeStep = true;
+  t.deltaTime = t.fixedDeltaTime;
+  while (fixedAccumulator_ + tolerance >= step) {
+    fixedAccumulator_ -= step;
+    t.fixedTime += step;
+    ++fixedStepsLastFrame_;
+    scene_->RunFixedUpdate();
+  }
+  if (fixedAccumulator_ < 0.0)
+    fixedAccumulator_ = 0.0;
+  t.inFixedTimeStep = false;
+  t.deltaTime = t.frameDeltaTime;
+
+  // 4. Input for the frame is latched.
+
+  // 5. Update on every live component.
+  scene_->RunUpdate();
+
+  // 6. Timed routines and delayed calls whose wait is over resume.
+
+  // 7. Tweens advance by the scaled delta.
+
+  // 8. LateUpdate on every live component.
+  scene_->RunLateUpdate();
+
+  // 9. The front end renders (absent when headless).
+
+  // 10. End of frame: destroyed objects are removed, then queued work (scene loads) runs.
+  scene_->RunEndOfFrame();
+  std::vector<std::function<void()>> actions;
+  actions.swap(endOfFrame_);
+  for (auto& action : actions)
+    action();
+}
+
+void Runtime::Run(int frames, double deltaSeconds) {
+  for (int i = 0; i < frames && !quit_; ++i)
+    Step(deltaSeconds);
+}
+
+void Runtime::Quit() {
+  if (quit_)
+    return;
+  quit_ = true;
+  scene_->RunApplicationQuit();
+}
+
+}  // namespace engine

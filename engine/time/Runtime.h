@@ -1,0 +1,55 @@
+#pragma once
+// Runs frames: one Step advances time and calls every phase of the frame in
+// order on the active scene. Everything is driven from outside by the frame
+// delta, so a test or the headless runner gets the same result every run.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The Runtime constructed last and still alive.
+  static Runtime* Current() { return current_; }
+
+  Scene& scene() { return *scene_; }
+  // Replaces the active scene now, unloading the old one.
+  void SetScene(std::unique_ptr<Scene> scene);
+
+  // One frame of `deltaSeconds` of real time.
+  void Step(double deltaSeconds);
+  void Run(int frames, double deltaSeconds);
+  // Work to run after the frame's destroyed objects are swept (scene loads).
+  void AtEndOfFrame(std::function<void()> action);
+
+  // Delivers OnApplicationQuit once; later calls do nothing.
+  void Quit();
+  bool hasQuit() const { return quit_; }
+
+  Time::State& time() { return time_; }
+  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+ private:
+  static Runtime* current_;
+  Runtime* previous_;
+  Time::State* previousTime_;
+
+  Time::State time_;
+  double fixedAccumulator_ = 0.0;
+  int fixedStepsLastFrame_ = 0;
+  bool quit_ = false;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::function<void()>> endOfFrame_;
+};
+
+}  // namespace engine

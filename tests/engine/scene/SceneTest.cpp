@@ -1,0 +1,260 @@
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/time/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+// Records every lifecycle call as "name:Hook".
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string name = "?") : id(std::move(name)) {}
+  std::string id;
+  void Awake() override { gEvents.push_back(id + ":Awake"); }
+  void OnEnable() override { gEvents.push_back(id + ":OnEnable"); }
+  void Start() override { gEvents.push_back(id + ":Start"); }
+  void FixedUpdate() override { gEvents.push_back(id + ":FixedUpdate"); }
+  void Update() override { gEvents.push_back(id + ":Update"); }
+  void LateUpdate() override { gEvents.push_back(id + ":LateUpdate"); }
+  void OnDisable() override { gEvents.push_back(id + ":OnDisable"); }
+  void OnDestroy() override { gEvents.push_back(id + ":OnDestroy"); }
+  void OnApplicationQuit() override { gEvents.push_back(id + ":Quit"); }
+};
+
+class Early : public Recorder {
+ public:
+  using Recorder::Recorder;
+  static constexpr int executionOrder = -10;
+};
+
+// Creates a new object with a Recorder from its Update, once.
+class Spawner : public Component {
+ public:
+  bool done = false;
+  void Update() override {
+    if (done)
+      return;
+    done = true;
+    gEvents.push_back("spawner:Update");
+    scene().CreateObject("spawned")->AddComponent<Recorder>("spawned");
+  }
+};
+
+class Quiet : public Component {};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gEvents.clear();
+    // Frames here are short; FixedUpdate gets its own test below.
+    runtime.time().fixedDeltaTime = 1000.0f;
+  }
+  Recorder* Make(const std::string& id, Transform* parent = nullptr) {
+    return runtime.scene().CreateObject(id, parent)->AddComponent<Recorder>(id);
+  }
+  std::vector<std::string> Take() { return std::exchange(gEvents, {}); }
+
+  Runtime runtime;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(SceneTest, AwakeAndOnEnableAtCreationStartBeforeFirstUpdate) {
+  Make("a");
+  EXPECT_EQ(Take(), (Events{"a:Awake", "a:OnEnable"}));
+  runtime.time().fixedDeltaTime = 0.02f;
+  runtime.Step(0.02);
+  EXPECT_EQ(Take(), (Events{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(SceneTest, DisabledComponentsAndInactiveObjectsGetNoUpdate) {
+  Recorder* a = Make("a");
+  Recorder* b = Make("b");
+  runtime.Step(0.01);
+  Take();
+  a->SetEnabled(false);
+  b->gameObject().SetActive(false);
+  EXPECT_EQ(Take(), (Events{"a:OnDisable", "b:OnDisable"}));
+  runtime.Step(0.01);
+  EXPECT_TRUE(Take().empty());
+  a->SetEnabled(true);
+  b->gameObject().SetActive(true);
+  EXPECT_EQ(Take(), (Events{"a:OnEnable", "b:OnEnable"}));
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(SceneTest, ComponentOnInactiveObjectWakesWhenActivatedAndStartsOnce) {
+  GameObject* parent = runtime.scene().CreateObject("parent");
+  parent->SetActive(false);
+  Recorder* child = Make("child", &parent->transform());
+  EXPECT_FALSE(child->gameObject().activeInHierarchy());
+  EXPECT_TRUE(child->gameObject().activeSelf());
+  runtime.Step(0.01);
+  EXPECT_TRUE(Take().empty());
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Events{"child:Awake", "child:OnEnable"}));
+  runtime.Step(0.01);
+  parent->SetActive(false);
+  parent->SetActive(true);
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"child:Start", "child:Update", "child:LateUpdate", "child:OnDisable",
+                            "child:OnEnable", "child:Update", "child:LateUpdate"}));
+}
+
+TEST_F(SceneTest, DisabledBeforeStartStartsWhenEnabled) {
+  Recorder* a = Make("a");
+  a->SetEnabled(false);
+  runtime.Step(0.01);
+  Take();
+  a->SetEnabled(true);
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(SceneTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+  runtime.scene().CreateObject("spawner")->AddComponent<Spawner>();
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"spawner:Update", "spawned:Awake", "spawned:OnEnable"}));
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"spawned:Start", "spawned:Update", "spawned:LateUpdate"}));
+}
+
+TEST_F(SceneTest, ExecutionOrderRunsEarlierTypesFirst) {
+  Make("late");
+  runtime.scene().CreateObject("early")->AddComponent<Early>("early");
+  Take();
+  runtime.Step(0.01);
+  const Events events = Take();
+  const Events expected{"early:Start", "late:Start",       "early:Update",
+                        "late:Update", "early:LateUpdate", "late:LateUpdate"};
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(SceneTest, ActivationBatchWakesInExecutionOrderAfterTheWholeHierarchyExists) {
+  {
+    Scene::ActivationBatch batch(runtime.scene());
+    Make("late");
+    runtime.scene().CreateObject("early")->AddComponent<Early>("early");
+    EXPECT_TRUE(Take().empty());
+  }
+  EXPECT_EQ(Take(), (Events{"early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable"}));
+}
+
+TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadEmpty) {
+  Recorder* a = Make("a");
+  Recorder* child = Make("child", &a->transform());
+  Ref<GameObject> objectRef(&a->gameObject());
+  Ref<Recorder> childRef(child);
+  runtime.Step(0.01);
+  Take();
+
+  class Killer : public Component {
+   public:
+    Ref<GameObject> victim;
+    void Update() override {
+      Destroy(victim.get());
+      gEvents.push_back(victim ? "victim still there" : "victim gone");
+    }
+  };
+  auto* killer = runtime.scene().CreateObject("killer")->AddComponent<Killer>();
+  killer->victim = objectRef;
+  runtime.Step(0.01);
+  const Events events = Take();
+  EXPECT_EQ(events, (Events{"a:Update", "child:Update", "victim still there", "a:OnDisable",
+                            "child:OnDisable", "a:OnDestroy", "child:OnDestroy"}));
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(objectRef.expired());
+  EXPECT_EQ(runtime.scene().Find("a"), nullptr);
+  EXPECT_EQ(runtime.scene().roots().size(), 1u);
+}
+
+TEST_F(SceneTest, DelayedDestroyWaitsForScaledTime) {
+  Recorder* a = Make("a");
+  Ref<GameObject> ref(&a->gameObject());
+  runtime.scene().Destroy(&a->gameObject(), 0.05f);
+  runtime.Step(0.02);
+  runtime.Step(0.02);
+  EXPECT_TRUE(ref);
+  runtime.time().timeScale = 0.0f;
+  runtime.Step(0.02);
+  EXPECT_TRUE(ref);
+  runtime.time().timeScale = 1.0f;
+  runtime.Step(0.02);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
+  Recorder* a = Make("a");
+  GameObject& object = a->gameObject();
+  object.AddComponent<Quiet>();
+  Destroy(a);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);  // hidden from lookups at once
+  runtime.Step(0.01);
+  EXPECT_EQ(object.components().size(), 1u);
+  EXPECT_NE(object.GetComponent<Quiet>(), nullptr);
+}
+
+TEST_F(SceneTest, QuitDeliversOnApplicationQuitOnce) {
+  Make("a");
+  runtime.Step(0.01);
+  Take();
+  runtime.Quit();
+  runtime.Quit();
+  EXPECT_EQ(Take(), (Events{"a:Quit"}));
+}
+
+TEST_F(SceneTest, FindByPathAndTag) {
+  Scene& scene = runtime.scene();
+  GameObject* canvas = scene.CreateObject("Canvas");
+  GameObject* b0 = scene.CreateObject("Button", &canvas->transform());
+  GameObject* b1 = scene.CreateObject("Button", &canvas->transform());
+  b1->SetTag("Player");
+  b0->SetTag("Player");
+  b0->SetActive(false);
+  EXPECT_EQ(scene.Find("Canvas/Button"), b0);
+  EXPECT_EQ(scene.Find("Canvas/Button[1]"), b1);
+  EXPECT_EQ(scene.Find("Canvas/Button[2]"), nullptr);
+  EXPECT_EQ(scene.Find("Canvas/Nope"), nullptr);
+  EXPECT_EQ(scene.FindWithTag("Player"), b1);  // inactive ones are not found by tag
+  EXPECT_EQ(scene.FindGameObjectsWithTag("Player").size(), 1u);
+  scene.Unload();
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(SceneTest, ComponentLookupsWalkTheHierarchy) {
+  Scene& scene = runtime.scene();
+  GameObject* root = scene.CreateObject("root");
+  GameObject* mid = scene.CreateObject("mid", &root->transform());
+  GameObject* leafA = scene.CreateObject("leafA", &mid->transform());
+  GameObject* leafB = scene.CreateObject("leafB", &root->transform());
+  auto* inA = leafA->AddComponent<Quiet>();
+  auto* inB = leafB->AddComponent<Quiet>();
+  auto* top = root->AddComponent<Recorder>();
+  EXPECT_EQ(root->GetComponentInChildren<Quiet>(), inA);  // depth first
+  EXPECT_EQ(leafA->GetComponentInParent<Recorder>(), top);
+  EXPECT_EQ(root->GetComponentsInChildren<Quiet>(), (std::vector<Quiet*>{inA, inB}));
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Quiet>(), inB);
+  EXPECT_EQ(root->GetComponentInChildren<Quiet>(true), inA);
+  EXPECT_EQ(leafA->GetComponent<Component>(), inA);
+}
+
+TEST_F(SceneTest, LayersOutsideTheRangeAreRefused) {
+  GameObject* o = runtime.scene().CreateObject("o");
+  o->SetLayer(31);
+  o->SetLayer(32);
+  o->SetLayer(-1);
+  EXPECT_EQ(o->layer(), 31);
+}
+
+}  // namespace
