@@ -90,6 +90,8 @@ class Scene {
   void RunLateUpdate();
   void RunEndOfFrame();
   void RunApplicationQuit();
+  void RunApplicationPause(bool paused);
+  void RunApplicationFocus(bool focused);
 
  private:
   friend class GameObject;
@@ -112,6 +114,8 @@ class Scene {
   void QueueStart(Component& c);
   void FlushBatch();
   void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)());
+  // Every awake component that is not being destroyed, in execution order.
+  std::vector<Component*> AwakeComponents() const;
   void SweepDestroyed();
   void Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyingComponents);
 

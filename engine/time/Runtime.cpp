@@ -92,6 +92,20 @@ void Runtime::Run(int frames, double deltaSeconds) {
     Step(deltaSeconds);
 }
 
+void Runtime::SetPaused(bool paused) {
+  if (paused_ == paused)
+    return;
+  paused_ = paused;
+  scene_->RunApplicationPause(paused);
+}
+
+void Runtime::SetFocused(bool focused) {
+  if (focused_ == focused)
+    return;
+  focused_ = focused;
+  scene_->RunApplicationFocus(focused);
+}
+
 void Runtime::Quit() {
   if (quit_)
     return;

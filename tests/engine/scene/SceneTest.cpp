@@ -27,6 +27,8 @@ class Recorder : public Component {
   void OnDisable() override { gEvents.push_back(id + ":OnDisable"); }
   void OnDestroy() override { gEvents.push_back(id + ":OnDestroy"); }
   void OnApplicationQuit() override { gEvents.push_back(id + ":Quit"); }
+  void OnApplicationPause(bool p) override { gEvents.push_back(id + (p ? ":Pause" : ":Resume")); }
+  void OnApplicationFocus(bool f) override { gEvents.push_back(id + (f ? ":Focus" : ":Blur")); }
 };
 
 class Early : public Recorder {
@@ -204,13 +206,18 @@ TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_NE(object.GetComponent<Quiet>(), nullptr);
 }
 
-TEST_F(SceneTest, QuitDeliversOnApplicationQuitOnce) {
+TEST_F(SceneTest, AppNoticesAreDeliveredOncePerChange) {
   Make("a");
   runtime.Step(0.01);
   Take();
+  runtime.SetFocused(false);
+  runtime.SetFocused(false);
+  runtime.SetPaused(true);
+  runtime.SetPaused(false);
+  runtime.SetFocused(true);
   runtime.Quit();
   runtime.Quit();
-  EXPECT_EQ(Take(), (Events{"a:Quit"}));
+  EXPECT_EQ(Take(), (Events{"a:Blur", "a:Pause", "a:Resume", "a:Focus", "a:Quit"}));
 }
 
 TEST_F(SceneTest, FindByPathAndTag) {
