@@ -15,8 +15,7 @@ using nlohmann::json;
 }
 
 float Number(const json& value, size_t index, const char* name) {
-  if (!value.is_number())
-    Fail(index, std::string("\"") + name + "\" must be a number");
+  if (!value.is_number()) Fail(index, std::string("\"") + name + "\" must be a number");
   return value.get<float>();
 }
 
@@ -50,8 +49,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
   const char* kind = nullptr;
   for (const char* k : kKinds) {
     if (a.contains(k)) {
-      if (kind)
-        Fail(index, std::string("has both \"") + kind + "\" and \"" + k + "\"");
+      if (kind) Fail(index, std::string("has both \"") + kind + "\" and \"" + k + "\"");
       kind = k;
     }
   }
@@ -68,19 +66,16 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return action::Tap{v.get<std::string>()};
   }
   if (k == "call") {
-    if (!v.is_string())
-      Fail(index, "\"call\" must be a string \"PATH:Type.Method\"");
+    if (!v.is_string()) Fail(index, "\"call\" must be a string \"PATH:Type.Method\"");
     action::Call call;
     SplitTarget(v.get<std::string>(), index, "call", call.path, call.type, call.method);
-    if (a.contains("arg"))
-      call.arg = a.at("arg");
+    if (a.contains("arg")) call.arg = a.at("arg");
     return call;
   }
   if (k == "set") {
     if (!v.is_string())
       Fail(index, "\"set\" must be a string \"PATH:Type.field\" or \"asset:Name.field\"");
-    if (!a.contains("value"))
-      Fail(index, "\"set\" needs a \"value\"");
+    if (!a.contains("value")) Fail(index, "\"set\" needs a \"value\"");
     action::Set set;
     const std::string text = v.get<std::string>();
     if (text.rfind("asset:", 0) == 0) {
@@ -100,8 +95,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return set;
   }
   if (k == "touch") {
-    if (!v.is_object())
-      Fail(index, "\"touch\" must be an object with finger, phase and position");
+    if (!v.is_object()) Fail(index, "\"touch\" must be an object with finger, phase and position");
     action::Touch touch;
     if (v.contains("finger")) {
       if (!v.at("finger").is_number_integer() || v.at("finger").get<int>() < 0) {
@@ -118,8 +112,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
       Fail(index, "unknown touch phase \"" + touch.phase +
                       "\" (began, moved, stationary, ended, cancelled)");
     }
-    if (!v.contains("position"))
-      Fail(index, "\"touch\" needs a \"position\"");
+    if (!v.contains("position")) Fail(index, "\"touch\" needs a \"position\"");
     std::tie(touch.x, touch.y) = Position(v.at("position"), index);
     return touch;
   }
@@ -128,17 +121,14 @@ ScriptAction ParseAction(const json& a, size_t index) {
       Fail(index, "\"pointer\" must be \"down\" or \"up\"");
     action::Pointer pointer;
     pointer.down = v == "down";
-    if (a.contains("position"))
-      pointer.position = Position(a.at("position"), index);
+    if (a.contains("position")) pointer.position = Position(a.at("position"), index);
     return pointer;
   }
   if (k == "key") {
-    if (!v.is_string() || v.get<std::string>().empty())
-      Fail(index, "\"key\" must be a key name");
+    if (!v.is_string() || v.get<std::string>().empty()) Fail(index, "\"key\" must be a key name");
     action::Key key{v.get<std::string>(), true};
     if (a.contains("down")) {
-      if (!a.at("down").is_boolean())
-        Fail(index, "\"down\" must be true or false");
+      if (!a.at("down").is_boolean()) Fail(index, "\"down\" must be true or false");
       key.down = a.at("down").get<bool>();
     }
     return key;
@@ -149,12 +139,10 @@ ScriptAction ParseAction(const json& a, size_t index) {
   }
   if (k == "timeScale") {
     const float s = Number(v, index, "timeScale");
-    if (s < 0.0f)
-      Fail(index, "\"timeScale\" must not be negative");
+    if (s < 0.0f) Fail(index, "\"timeScale\" must not be negative");
     return action::TimeScale{s};
   }
-  if (k == "reload")
-    return action::Reload{};
+  if (k == "reload") return action::Reload{};
   return action::Quit{};
 }
 
@@ -168,8 +156,7 @@ Script Script::Parse(const json& document) {
   Script script;
   size_t index = 0;
   for (const json& a : document.at("actions")) {
-    if (!a.is_object())
-      Fail(index, "must be an object");
+    if (!a.is_object()) Fail(index, "must be an object");
     if (!a.contains("frame") || !a.at("frame").is_number_integer() ||
         a.at("frame").get<long long>() < 1 || a.at("frame").get<long long>() > 1'000'000'000) {
       Fail(index, "needs a \"frame\": a whole number from 1");
@@ -194,8 +181,7 @@ Script Script::ParseText(const std::string& text) {
 
 Script Script::Load(const std::string& file) {
   std::ifstream in(file);
-  if (!in)
-    throw ScriptError("cannot read the script file \"" + file + "\"");
+  if (!in) throw ScriptError("cannot read the script file \"" + file + "\"");
   std::stringstream text;
   text << in.rdbuf();
   try {

@@ -40,8 +40,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target)
-      anchor_ = target->anchor();
+    if (target) anchor_ = target->anchor();
   }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}

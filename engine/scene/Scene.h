@@ -36,10 +36,8 @@ class Scene {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      if (T* t = o->GetComponent<T>())
-        return t;
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
   }
@@ -47,10 +45,8 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      for (T* t : o->GetComponents<T>())
-        out.push_back(t);
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;
   }
@@ -137,20 +133,16 @@ class Scene {
 
 // Shorthands for the scene the object lives in.
 inline void Destroy(GameObject* object) {
-  if (object)
-    object->scene().Destroy(object);
+  if (object) object->scene().Destroy(object);
 }
 inline void Destroy(GameObject* object, float delaySeconds) {
-  if (object)
-    object->scene().Destroy(object, delaySeconds);
+  if (object) object->scene().Destroy(object, delaySeconds);
 }
 inline void Destroy(Component* component) {
-  if (component)
-    component->scene().Destroy(component);
+  if (component) component->scene().Destroy(component);
 }
 inline void Destroy(Component* component, float delaySeconds) {
-  if (component)
-    component->scene().Destroy(component, delaySeconds);
+  if (component) component->scene().Destroy(component, delaySeconds);
 }
 
 }  // namespace engine

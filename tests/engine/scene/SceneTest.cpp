@@ -42,8 +42,7 @@ class Spawner : public Component {
  public:
   bool done = false;
   void Update() override {
-    if (done)
-      return;
+    if (done) return;
     done = true;
     gEvents.push_back("spawner:Update");
     scene().CreateObject("spawned")->AddComponent<Recorder>("spawned");

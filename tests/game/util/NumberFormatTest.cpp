@@ -19,8 +19,7 @@ TEST(NumberFormatTest, Fixed1) {
       {0.24999, "0.2"},
       {1e20, "100000000000000000000.0"},
   };
-  for (const auto& [value, text] : cases)
-    EXPECT_EQ(NumberFormat::Fixed1(value), text) << value;
+  for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormat::Fixed1(value), text) << value;
 }
 
 TEST(NumberFormatTest, General7) {
@@ -34,8 +33,7 @@ TEST(NumberFormatTest, General7) {
       {-3.25, "-3.25"},
       {0.0, "0"},
   };
-  for (const auto& [value, text] : cases)
-    EXPECT_EQ(NumberFormat::General7(value), text) << value;
+  for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormat::General7(value), text) << value;
 }
 
 TEST(NumberFormatTest, Padded) {
