@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -11,6 +12,16 @@ bool RunsBefore(const Component* a, const Component* b) {
   const int oa = a->type().executionOrder;
   const int ob = b->type().executionOrder;
   return oa != ob ? oa < ob : a->sequence() < b->sequence();
+}
+
+// Calls a hook of `c`; a missing reference ends that call only.
+template <class F>
+void Dispatch(const Component& c, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const MissingReference&) {
+    ReportMissingReference(std::string(hook) + " of \"" + c.gameObject().name() + "\"");
+  }
 }
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -83,11 +94,11 @@ void Scene::Activate(Component& c) {
   if (c.destroying_ || !c.gameObject_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    c.Awake();
+    Dispatch(c, "Awake", [&] { c.Awake(); });
   }
   if (c.enabled_ && !c.live_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) {
     c.live_ = true;
-    c.OnEnable();
+    Dispatch(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
   }
 }
@@ -95,7 +106,7 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  c.OnDisable();
+  Dispatch(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Scene::QueueStart(Component& c) {
@@ -190,7 +201,7 @@ void Scene::RunStarts() {
     c->pendingStart_ = false;
     if (c->started_ || !c->live_ || c->destroying_) continue;
     c->started_ = true;
-    c->Start();
+    Dispatch(*c, "Start", [&] { c->Start(); });
     // Joining the per-frame lists only once started keeps Start before the first
     // FixedUpdate and Update. Only types that override a hook are listed for it.
     const ComponentType& type = c->type();
@@ -204,7 +215,7 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)()) {
+void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name) {
   if (dirty) {
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     dirty = false;
@@ -213,18 +224,18 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)()) {
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->live_ && !c->destroying_) (c->*hook)();
+    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { (c->*hook)(); });
   }
 }
 
 void Scene::RunFixedUpdate() {
-  RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate);
+  RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate, "FixedUpdate");
 }
 void Scene::RunUpdate() {
-  RunPhase(update_, updateDirty_, &Component::Update);
+  RunPhase(update_, updateDirty_, &Component::Update, "Update");
 }
 void Scene::RunLateUpdate() {
-  RunPhase(lateUpdate_, lateDirty_, &Component::LateUpdate);
+  RunPhase(lateUpdate_, lateDirty_, &Component::LateUpdate, "LateUpdate");
 }
 
 std::vector<Component*> Scene::AwakeComponents() const {
@@ -239,15 +250,21 @@ std::vector<Component*> Scene::AwakeComponents() const {
 }
 
 void Scene::RunApplicationQuit() {
-  for (Component* c : AwakeComponents()) c->OnApplicationQuit();
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  }
 }
 
 void Scene::RunApplicationPause(bool paused) {
-  for (Component* c : AwakeComponents()) c->OnApplicationPause(paused);
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
 }
 
 void Scene::RunApplicationFocus(bool focused) {
-  for (Component* c : AwakeComponents()) c->OnApplicationFocus(focused);
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+  }
 }
 
 // --- destruction -----------------------------------------------------------
@@ -340,11 +357,11 @@ void Scene::Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyi
     ++c->deactivations_;
     if (c->live_) {
       c->live_ = false;
-      c->OnDisable();
+      Dispatch(*c, "OnDisable", [&] { c->OnDisable(); });
     }
   }
   for (Component* c : all) {
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) Dispatch(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   // Refs read empty from here on; nothing is freed until the lists are clean.
   for (Component* c : all) c->Expire();

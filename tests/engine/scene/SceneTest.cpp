@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Debug.h"
+#include "engine/scene/EventHook.h"
 #include "engine/time/Runtime.h"
 
 using namespace engine;
@@ -261,6 +263,43 @@ TEST_F(SceneTest, LayersOutsideTheRangeAreRefused) {
   o->SetLayer(32);
   o->SetLayer(-1);
   EXPECT_EQ(o->layer(), 31);
+}
+
+}  // namespace
+
+namespace {
+
+class FollowsEmptyRef : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target;
+  int before = 0;
+  int after = 0;
+  void Update() override {
+    ++before;
+    target->SetActive(false);
+    ++after;
+  }
+};
+
+TEST(MissingReferenceTest, EndsTheCallNotTheFrame) {
+  engine::Runtime runtime;
+  engine::LogCapture log;
+  auto* broken = runtime.scene().CreateObject("broken")->AddComponent<FollowsEmptyRef>();
+  auto* healthy = runtime.scene().CreateObject("healthy")->AddComponent<FollowsEmptyRef>();
+  healthy->target = runtime.scene().CreateObject("target");
+  runtime.Step(0.01);
+  EXPECT_EQ(broken->before, 1);
+  EXPECT_EQ(broken->after, 0);
+  EXPECT_EQ(healthy->after, 1);
+  EXPECT_TRUE(log.Contains(
+      "MissingReference in Update of \"broken\": a reference is not set or its target is gone"));
+
+  engine::EventHook hook;
+  int calls = 0;
+  hook.AddListener([&] { broken->target->SetActive(true); });
+  hook.AddListener([&] { ++calls; });
+  hook.Invoke();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
