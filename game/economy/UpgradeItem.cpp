@@ -1,0 +1,5 @@
+#include "game/economy/UpgradeItem.h"
+
+#include "game/economy/Upgrade.h"
+
+void UpgradeItem::ButtonClick() { Upgrade::Instance()->ResearchButton(btnNo); }
