@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/InputFeed.h"
+#include "engine/ui/EventSystem.h"
+
 namespace engine {
 
 Runtime* Runtime::current_ = nullptr;
@@ -10,6 +13,9 @@ Runtime::Runtime()
     : previous_(current_), previousTime_(Time::current_), scene_(std::make_unique<Scene>()) {
   current_ = this;
   Time::current_ = &time_;
+  // Presses and held keys of an earlier run must not leak into this one.
+  InputFeed::Reset();
+  EventSystem::Reset();
 }
 
 Runtime::~Runtime() {
@@ -65,7 +71,11 @@ void Runtime::Step(double deltaSeconds) {
   t.inFixedTimeStep = false;
   t.deltaTime = t.frameDeltaTime;
 
-  // 4. Input for the frame is latched.
+  // 4. Input for the frame is latched (touch phases, "pressed this frame"), then
+  //    the UI takes the presses that begin on its controls (buttons, joystick)
+  //    before any Update sees them.
+  InputFeed::Latch(t.unscaledDeltaTime);
+  EventSystem::Process(*scene_);
 
   // 5. Update on every live component.
   scene_->RunUpdate();
