@@ -25,10 +25,12 @@ TEST(AnimatorTest, DampedFloatApproachesItsGoalWithoutOvershoot) {
     animator->SetFloat(move, 1.4f, 0.1f, 1.0f / 60.0f);
     const float now = animator->GetFloat("Move");
     ASSERT_GE(now, previous) << "never moves away from the goal";
-    if (frame == 0)
+    if (frame == 0) {
       EXPECT_GT(now, 0.0f);
-    if (frame == 5)
+    }
+    if (frame == 5) {
       EXPECT_LT(now, 1.4f) << "damped, not set at once";
+    }
     ASSERT_LE(now, 1.4f) << "never past it";
     previous = now;
   }
