@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -72,6 +74,14 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+
+  // Timed routines run by the current Runtime. A routine ends when it returns, when
+  // stopped, or when this component is destroyed or its object deactivated
+  // (disabling the component alone does not stop it). Starting one on an inactive
+  // object is refused with a log line.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
 
  private:
   friend class GameObject;

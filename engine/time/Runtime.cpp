@@ -7,7 +7,11 @@ namespace engine {
 Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime()
-    : previous_(current_), previousTime_(Time::current_), scene_(std::make_unique<Scene>()) {
+    : previous_(current_),
+      previousTime_(Time::current_),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scene_(std::make_unique<Scene>()) {
   current_ = this;
   Time::current_ = &time_;
 }
@@ -15,6 +19,9 @@ Runtime::Runtime()
 Runtime::~Runtime() {
   // Components may read the time while they are destroyed.
   scene_.reset();
+  // Routine frames may hold tween handles; both go after the scene.
+  routines_.reset();
+  tweens_.reset();
   current_ = previous_;
   Time::current_ = previousTime_;
 }
@@ -59,6 +66,7 @@ void Runtime::Step(double deltaSeconds) {
     t.fixedTime += step;
     ++fixedStepsLastFrame_;
     scene_->RunFixedUpdate();
+    routines_->RunFixedStep();
   }
   if (fixedAccumulator_ < 0.0)
     fixedAccumulator_ = 0.0;
@@ -71,15 +79,20 @@ void Runtime::Step(double deltaSeconds) {
   scene_->RunUpdate();
 
   // 6. Timed routines and delayed calls whose wait is over resume.
+  routines_->RunFrame();
 
   // 7. Tweens advance by the scaled delta.
+  tweens_->Update();
 
   // 8. LateUpdate on every live component.
   scene_->RunLateUpdate();
 
   // 9. The front end renders (absent when headless).
 
-  // 10. End of frame: destroyed objects are removed, then queued work (scene loads) runs.
+  // 10. End of frame: end-of-frame waits resume (objects destroyed this frame are
+  //     still there, but their routines no longer run), destroyed objects are
+  //     removed, then queued work (scene loads) runs.
+  routines_->RunEndOfFrame();
   scene_->RunEndOfFrame();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);

@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -37,6 +39,9 @@ class Runtime {
   bool hasQuit() const { return quit_; }
 
   Time::State& time() { return time_; }
+  // Each Runtime has its own routines and tweens, so a fresh Runtime starts clean.
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
  private:
@@ -48,6 +53,8 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
   bool quit_ = false;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> endOfFrame_;
 };
