@@ -17,7 +17,7 @@ TweenState::TweenState(float duration, std::shared_ptr<Anchor> target)
     : duration_(duration), target_(std::move(target)), createdFrame_(Time::frameCount()) {}
 
 bool TweenState::targetGone() const {
-  return target_ && !target_->alive;
+  return target_ && (!target_->alive || TargetDestroying());
 }
 
 void TweenState::ApplyFraction(double fraction) {

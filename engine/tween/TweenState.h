@@ -31,7 +31,8 @@ class TweenState {
   // Ends without touching the value or firing the callback.
   void End() { active_ = false; }
   bool active() const { return active_; }
-  // A tween with a target ends silently once the target is destroyed.
+  // A tween with a target ends silently once the target is destroyed (transform
+  // tweens from the moment their object is marked for destruction).
   bool targetGone() const;
   const Anchor* target() const { return target_.get(); }
   int createdFrame() const { return createdFrame_; }
@@ -49,6 +50,8 @@ class TweenState {
   virtual void Apply(float e) = 0;
   // Incremental loops: the next loop starts where this one ended.
   virtual void Increment() = 0;
+  // Asked only while the target's anchor is alive.
+  virtual bool TargetDestroying() const { return false; }
 
  private:
   void ApplyFraction(double fraction);

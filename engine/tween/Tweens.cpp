@@ -42,6 +42,19 @@ engine::Color Step(const engine::Color& from, const engine::Color& to) {
           to.a + (to.a - from.a)};
 }
 
+// Transform tweens also end once their object is marked for destruction, as no
+// later phase of that frame runs it.
+class TransformTween : public TweenState {
+ public:
+  TransformTween(Transform& target, float duration)
+      : TweenState(duration, target.anchor()), transform_(&target) {}
+
+ protected:
+  bool TargetDestroying() const override { return transform_->gameObject().destroying(); }
+
+  Transform* transform_;  // valid while the target's anchor is alive
+};
+
 template <class T>
 class ValueTween : public TweenState {
  public:
@@ -68,10 +81,48 @@ class ValueTween : public TweenState {
   T to_;
 };
 
-class RotationTween : public TweenState {
+class VectorTween : public TransformTween {
+ public:
+  enum class Channel { Position, LocalPosition, LocalScale };
+  VectorTween(Transform& target, Channel channel, Vec3 to, float duration)
+      : TransformTween(target, duration), channel_(channel), to_(to) {}
+
+ protected:
+  void Begin() override {
+    from_ = channel_ == Channel::Position        ? transform_->position()
+            : channel_ == Channel::LocalPosition ? transform_->localPosition()
+                                                 : transform_->localScale();
+  }
+  void Apply(float e) override {
+    const Vec3 v = Mix(from_, to_, e);
+    switch (channel_) {
+      case Channel::Position:
+        transform_->SetPosition(v);
+        break;
+      case Channel::LocalPosition:
+        transform_->SetLocalPosition(v);
+        break;
+      case Channel::LocalScale:
+        transform_->SetLocalScale(v);
+        break;
+    }
+  }
+  void Increment() override {
+    const Vec3 next = Step(from_, to_);
+    from_ = to_;
+    to_ = next;
+  }
+
+ private:
+  Channel channel_;
+  Vec3 from_{0.0f};
+  Vec3 to_;
+};
+
+class RotationTween : public TransformTween {
  public:
   RotationTween(Transform& target, Quat to, bool world, float duration)
-      : TweenState(duration, target.anchor()), transform_(&target), to_(to), world_(world) {}
+      : TransformTween(target, duration), to_(to), world_(world) {}
 
  protected:
   void Begin() override { from_ = world_ ? transform_->rotation() : transform_->localRotation(); }
@@ -89,16 +140,15 @@ class RotationTween : public TweenState {
   }
 
  private:
-  Transform* transform_;  // valid while the target's anchor is alive
   Quat from_{kIdentity};
   Quat to_;
   bool world_;
 };
 
-class WorldAxisAddTween : public TweenState {
+class WorldAxisAddTween : public TransformTween {
  public:
   WorldAxisAddTween(Transform& target, Vec3 delta, float duration)
-      : TweenState(duration, target.anchor()), transform_(&target), delta_(delta) {}
+      : TransformTween(target, duration), delta_(delta) {}
 
  protected:
   void Begin() override { base_ = transform_->rotation(); }
@@ -106,17 +156,15 @@ class WorldAxisAddTween : public TweenState {
   void Increment() override { base_ = glm::normalize(Euler(delta_) * base_); }
 
  private:
-  Transform* transform_;
   Vec3 delta_;
   Quat base_{kIdentity};
 };
 
-class ShakeTween : public TweenState {
+class ShakeTween : public TransformTween {
  public:
   ShakeTween(Transform& target, float duration, Vec3 strength, int vibrato, float randomness,
              bool fadeOut)
-      : TweenState(duration, target.anchor()),
-        transform_(&target),
+      : TransformTween(target, duration),
         strength_(strength),
         swings_(std::max(1, static_cast<int>(std::lround(std::max(vibrato, 1) * duration)))),
         randomness_(std::clamp(randomness, 0.0f, 180.0f)),
@@ -160,7 +208,6 @@ class ShakeTween : public TweenState {
   void Increment() override {}
 
  private:
-  Transform* transform_;
   Vec3 strength_;
   int swings_;
   float randomness_;
@@ -201,16 +248,12 @@ Tween StartValue(std::function<T()> get, std::function<void(T)> set, T to, float
 }  // namespace
 
 Tween Move(Transform& target, Vec3 to, float duration) {
-  Transform* t = &target;
-  return Start<ValueTween<Vec3>>([t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); },
-                                 to, CheckedDuration(duration), target.anchor());
+  return Start<VectorTween>(target, VectorTween::Channel::Position, to, CheckedDuration(duration));
 }
 
 Tween LocalMove(Transform& target, Vec3 to, float duration) {
-  Transform* t = &target;
-  return Start<ValueTween<Vec3>>([t] { return t->localPosition(); },
-                                 [t](Vec3 p) { t->SetLocalPosition(p); }, to,
-                                 CheckedDuration(duration), target.anchor());
+  return Start<VectorTween>(target, VectorTween::Channel::LocalPosition, to,
+                            CheckedDuration(duration));
 }
 
 Tween Rotate(Transform& target, Vec3 euler, float duration) {
@@ -226,10 +269,8 @@ Tween RotateWorldAxisAdd(Transform& target, Vec3 eulerDelta, float duration) {
 }
 
 Tween Scale(Transform& target, Vec3 to, float duration) {
-  Transform* t = &target;
-  return Start<ValueTween<Vec3>>([t] { return t->localScale(); },
-                                 [t](Vec3 s) { t->SetLocalScale(s); }, to,
-                                 CheckedDuration(duration), target.anchor());
+  return Start<VectorTween>(target, VectorTween::Channel::LocalScale, to,
+                            CheckedDuration(duration));
 }
 
 Tween ShakeRotation(Transform& target, float duration, Vec3 strength, int vibrato, float randomness,
