@@ -22,8 +22,7 @@ void Run(benchmark::State& state, engine::Wait wait) {
   for (int i = 0; i < count; ++i)
     runtime.scene().CreateObject("r")->AddComponent<Host>()->StartRoutine(Forever(wait, &steps));
   runtime.Step(1.0 / 60.0);
-  for (auto _ : state)
-    runtime.Step(1.0 / 60.0);
+  for (auto _ : state) runtime.Step(1.0 / 60.0);
   benchmark::DoNotOptimize(steps);
   state.SetItemsProcessed(state.iterations() * count);
 }

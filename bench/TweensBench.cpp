@@ -20,8 +20,7 @@ void BM_ConcurrentTransformTweens(benchmark::State& state) {
     engine::tween::LocalMove(t, {1, 2, 3}, 2.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
   runtime.Step(1.0 / 60.0);
-  for (auto _ : state)
-    runtime.Step(1.0 / 60.0);
+  for (auto _ : state) runtime.Step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ConcurrentTransformTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -37,8 +36,7 @@ void BM_ConcurrentGetterSetterTweens(benchmark::State& state) {
         .SetLoops(-1, engine::LoopType::Restart);
   }
   runtime.Step(1.0 / 60.0);
-  for (auto _ : state)
-    runtime.Step(1.0 / 60.0);
+  for (auto _ : state) runtime.Step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ConcurrentGetterSetterTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -35,15 +35,13 @@ class Routine {
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
-      if (handle_)
-        handle_.destroy();
+      if (handle_) handle_.destroy();
       handle_ = std::exchange(other.handle_, {});
     }
     return *this;
   }
   ~Routine() {
-    if (handle_)
-      handle_.destroy();
+    if (handle_) handle_.destroy();
   }
 
   // False once started (or moved from).

@@ -6,13 +6,11 @@
 namespace engine {
 
 void RoutineHandle::Stop() {
-  if (running())
-    control_->state->scheduler->Stop(*control_->state);
+  if (running()) control_->state->scheduler->Stop(*control_->state);
 }
 
 bool RoutineHandle::Suspend(RoutineState& waiter) const {
-  if (!running())
-    return false;
+  if (!running()) return false;
   if (control_->state == &waiter) {
     Debug::Log("A routine cannot wait for itself; it goes on at once");
     return false;

@@ -18,8 +18,7 @@ double Tolerance(double seconds) {
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-  while (head_)
-    Free(*head_);
+  while (head_) Free(*head_);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -43,8 +42,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   state.control = std::make_shared<RoutineState::Control>();
   state.control->state = &state;
   state.next = head_;
-  if (head_)
-    head_->prev = &state;
+  if (head_) head_->prev = &state;
   head_ = &state;
   ++count_;
 
@@ -55,22 +53,19 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
   for (RoutineState* s = head_; s; s = s->next) {
-    if (s->owner == &owner)
-      Stop(*s);
+    if (s->owner == &owner) Stop(*s);
   }
 }
 
 void RoutineScheduler::Stop(RoutineState& state) {
-  if (state.stopped)
-    return;
+  if (state.stopped) return;
   state.stopped = true;
   state.control->state = nullptr;
   // Freed by Resume when it is running now, otherwise by the scan of its list.
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, const Wait& wait) {
-  if (state.stopped)
-    return;  // Resume frees it as soon as it has suspended
+  if (state.stopped) return;  // Resume frees it as soon as it has suspended
   state.waiting = RoutineState::Waiting::Wait;
   state.kind = wait.kind();
   state.startFrame = Time::frameCount();
@@ -100,26 +95,22 @@ void RoutineScheduler::Suspend(RoutineState& state, const Wait& wait) {
 
 void RoutineScheduler::SuspendOn(RoutineState& state,
                                  std::shared_ptr<RoutineState::Control> awaited) {
-  if (state.stopped)
-    return;
+  if (state.stopped) return;
   state.waiting = RoutineState::Waiting::Routine;
   state.awaited = std::move(awaited);
   waiting_.push_back(&state);
 }
 
 bool RoutineScheduler::Ended(const RoutineState& state) const {
-  if (state.stopped || !state.ownerAnchor->alive)
-    return true;
+  if (state.stopped || !state.ownerAnchor->alive) return true;
   const Component& owner = *state.owner;
   return owner.destroying() || owner.deactivations() != state.deactivations;
 }
 
 bool RoutineScheduler::Ready(const RoutineState& state) const {
-  if (state.waiting == RoutineState::Waiting::Routine)
-    return state.awaited->state == nullptr;
+  if (state.waiting == RoutineState::Waiting::Routine) return state.awaited->state == nullptr;
   const int frame = Time::frameCount();
-  if (frame <= state.startFrame)
-    return false;
+  if (frame <= state.startFrame) return false;
   switch (state.kind) {
     case Wait::Kind::Seconds:
       return Time::time() >= state.due;
@@ -155,19 +146,16 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
     state.exception = nullptr;
   }
-  if (state.coroutine.done() || state.stopped)
-    Free(state);
+  if (state.coroutine.done() || state.stopped) Free(state);
 }
 
 void RoutineScheduler::Free(RoutineState& state) {
-  if (state.control)
-    state.control->state = nullptr;
+  if (state.control) state.control->state = nullptr;
   if (state.prev)
     state.prev->next = state.next;
   else
     head_ = state.next;
-  if (state.next)
-    state.next->prev = state.prev;
+  if (state.next) state.next->prev = state.prev;
   --count_;
   // The state lives in the frame: nothing of it is touched after this.
   state.coroutine.destroy();
@@ -187,18 +175,15 @@ void RoutineScheduler::ResumeAll(std::vector<RoutineState*>& list) {
 }
 
 void RoutineScheduler::RunFixedStep() {
-  if (!fixed_.empty())
-    ResumeAll(fixed_);
+  if (!fixed_.empty()) ResumeAll(fixed_);
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-  if (!endOfFrame_.empty())
-    ResumeAll(endOfFrame_);
+  if (!endOfFrame_.empty()) ResumeAll(endOfFrame_);
 }
 
 void RoutineScheduler::RunFrame() {
-  if (waiting_.empty())
-    return;
+  if (waiting_.empty()) return;
   // In the order the waits began; those begun during this pass wait for the next.
   scratch_.clear();
   scratch_.swap(waiting_);

@@ -7,8 +7,7 @@
 namespace engine {
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on)
-    return;
+  if (enabled_ == on) return;
   enabled_ = on;
   gameObject_->scene().EnabledChanged(*this);
 }
@@ -27,8 +26,7 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-  if (Runtime* runtime = Runtime::Current())
-    runtime->routines().StopAll(*this);
+  if (Runtime* runtime = Runtime::Current()) runtime->routines().StopAll(*this);
 }
 
 }  // namespace engine

@@ -14,8 +14,7 @@ constexpr float kElasticInOut = 2.0f * kPi / 4.5f;
 
 float Pow(float x, int n) {
   float r = 1.0f;
-  for (int i = 0; i < n; ++i)
-    r *= x;
+  for (int i = 0; i < n; ++i) r *= x;
   return r;
 }
 float InPow(float t, int n) {
@@ -31,8 +30,7 @@ float InOutPow(float t, int n) {
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
   constexpr float d = 2.75f;
-  if (t < 1.0f / d)
-    return n * t * t;
+  if (t < 1.0f / d) return n * t * t;
   if (t < 2.0f / d) {
     t -= 1.5f / d;
     return n * t * t + 0.75f;
@@ -47,10 +45,8 @@ float OutBounce(float t) {
 }  // namespace
 
 float ApplyEase(Ease ease, float t) {
-  if (!(t > 0.0f))
-    return 0.0f;
-  if (t >= 1.0f)
-    return 1.0f;
+  if (!(t > 0.0f)) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
   switch (ease) {
     case Ease::Linear:
       return t;

@@ -6,8 +6,7 @@
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease) {
-  if (auto s = state_.lock())
-    s->ease = ease;
+  if (auto s = state_.lock()) s->ease = ease;
   return *this;
 }
 
@@ -17,8 +16,7 @@ Tween& Tween::SetDelay(float seconds) {
                " is not a number of seconds >= 0; 0 used");
     seconds = 0.0f;
   }
-  if (auto s = state_.lock())
-    s->delay = seconds;
+  if (auto s = state_.lock()) s->delay = seconds;
   return *this;
 }
 
@@ -31,15 +29,13 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (auto s = state_.lock())
-    s->onComplete = std::move(callback);
+  if (auto s = state_.lock()) s->onComplete = std::move(callback);
   return *this;
 }
 
 void Tween::Kill(bool complete) {
   auto s = state_.lock();
-  if (!s || !s->active())
-    return;
+  if (!s || !s->active()) return;
   if (complete)
     s->Complete();
   else

@@ -20,27 +20,23 @@ void TweenManager::Update() {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     TweenState& t = *tweens_[i];
-    if (!t.active())
-      continue;
+    if (!t.active()) continue;
     if (t.targetGone()) {
       t.End();
       continue;
     }
-    if (t.Advance(t.createdFrame() == frame ? 0.0 : delta))
-      t.Finish();
+    if (t.Advance(t.createdFrame() == frame ? 0.0 : delta)) t.Finish();
   }
   updating_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return !t->active(); });
   for (auto& t : added_) {
-    if (t->active())
-      tweens_.push_back(std::move(t));
+    if (t->active()) tweens_.push_back(std::move(t));
   }
   added_.clear();
 }
 
 int TweenManager::KillTarget(const Anchor* target, bool complete) {
-  if (!target)
-    return 0;
+  if (!target) return 0;
   int killed = 0;
   auto kill = [&](std::vector<std::shared_ptr<TweenState>>& list) {
     // Indexed: a completion callback may add tweens.

@@ -21,8 +21,7 @@ bool TweenState::targetGone() const {
 }
 
 void TweenState::ApplyFraction(double fraction) {
-  if (loopType == LoopType::Yoyo && loop_ % 2 == 1)
-    fraction = 1.0 - fraction;
+  if (loopType == LoopType::Yoyo && loop_ % 2 == 1) fraction = 1.0 - fraction;
   const float f = static_cast<float>(fraction);
   Apply(f >= 1.0f ? 1.0f : f <= 0.0f ? 0.0f : ApplyEase(ease, f));
 }
@@ -30,8 +29,7 @@ void TweenState::ApplyFraction(double fraction) {
 bool TweenState::Advance(double seconds) {
   elapsed_ += seconds;
   if (!begun_) {
-    if (elapsed_ + Tolerance(delay) < delay)
-      return false;
+    if (elapsed_ + Tolerance(delay) < delay) return false;
     begun_ = true;
     elapsed_ = elapsed_ > delay ? elapsed_ - delay : 0.0;
     Begin();
@@ -42,14 +40,12 @@ bool TweenState::Advance(double seconds) {
     // Every loop takes no time: an endless one shows one loop's end per update.
     if (endless) {
       ApplyFraction(1.0);
-      if (loopType == LoopType::Incremental)
-        Increment();
+      if (loopType == LoopType::Incremental) Increment();
       ++loop_;
       return false;
     }
     while (loop_ < last) {
-      if (loopType == LoopType::Incremental)
-        Increment();
+      if (loopType == LoopType::Incremental) Increment();
       ++loop_;
     }
     ApplyFraction(1.0);
@@ -62,8 +58,7 @@ bool TweenState::Advance(double seconds) {
       return true;
     }
     elapsed_ = elapsed_ > d ? elapsed_ - d : 0.0;
-    if (loopType == LoopType::Incremental)
-      Increment();
+    if (loopType == LoopType::Incremental) Increment();
     ++loop_;
   }
   ApplyFraction(elapsed_ / d);
@@ -71,8 +66,7 @@ bool TweenState::Advance(double seconds) {
 }
 
 void TweenState::Complete() {
-  if (!active_)
-    return;
+  if (!active_) return;
   if (targetGone()) {
     active_ = false;
     return;
@@ -83,8 +77,7 @@ void TweenState::Complete() {
   }
   if (loops > 0) {
     while (loop_ < loops - 1) {
-      if (loopType == LoopType::Incremental)
-        Increment();
+      if (loopType == LoopType::Incremental) Increment();
       ++loop_;
     }
   }
@@ -95,8 +88,7 @@ void TweenState::Complete() {
 void TweenState::Finish() {
   active_ = false;
   // Moved out first: the callback may start tweens or drop the last handle.
-  if (auto callback = std::move(onComplete))
-    callback();
+  if (auto callback = std::move(onComplete)) callback();
 }
 
 }  // namespace engine

@@ -17,18 +17,14 @@ namespace {
 // Exact at both ends, so a finished tween sits on its end value bit for bit.
 template <class T>
 T Mix(const T& a, const T& b, float e) {
-  if (e == 0.0f)
-    return a;
-  if (e == 1.0f)
-    return b;
+  if (e == 0.0f) return a;
+  if (e == 1.0f) return b;
   return a + (b - a) * e;
 }
 template <>
 engine::Color Mix(const engine::Color& a, const engine::Color& b, float e) {
-  if (e == 0.0f)
-    return a;
-  if (e == 1.0f)
-    return b;
+  if (e == 0.0f) return a;
+  if (e == 1.0f) return b;
   return LerpUnclamped(a, b, e);
 }
 
@@ -183,15 +179,13 @@ class ShakeTween : public TransformTween {
         const Vec3 axis = Normalized(glm::cross(direction, random.OnUnitSphere()));
         const float turn = random.Range(-randomness_, randomness_);
         direction = -direction;
-        if (axis != vec3::zero)
-          direction = AngleAxis(turn, axis) * direction;
+        if (axis != vec3::zero) direction = AngleAxis(turn, axis) * direction;
       }
       const float amplitude =
           fadeOut_ ? static_cast<float>(swings_ - i + 1) / static_cast<float>(swings_) : 1.0f;
       points_.push_back(strength_ * direction * amplitude);
     }
-    if (fadeOut_)
-      points_.push_back(vec3::zero);
+    if (fadeOut_) points_.push_back(vec3::zero);
   }
   void Apply(float e) override {
     if (e >= 1.0f && fadeOut_) {
@@ -217,8 +211,7 @@ class ShakeTween : public TransformTween {
 };
 
 float CheckedDuration(float duration) {
-  if (duration >= 0.0f)
-    return duration;
+  if (duration >= 0.0f) return duration;
   Debug::Log("Tween duration " + std::to_string(duration) +
              " is not a number of seconds >= 0; 0 used");
   return 0.0f;

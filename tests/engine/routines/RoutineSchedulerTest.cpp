@@ -19,12 +19,10 @@ class Host : public Component {
   std::vector<std::string> events;
   std::function<void(Host&)> onStart, onUpdate;
   void Start() override {
-    if (onStart)
-      onStart(*this);
+    if (onStart) onStart(*this);
   }
   void Update() override {
-    if (onUpdate)
-      onUpdate(*this);
+    if (onUpdate) onUpdate(*this);
   }
   void LateUpdate() override { events.push_back("late"); }
 };
@@ -144,8 +142,7 @@ TEST(RoutineSchedulerTest, ConditionWaitsResumeInTheFrameTheConditionHolds) {
     auto* host = runtime.scene().CreateObject("h")->AddComponent<Host>();
     host->StartRoutine(WaitForFlag(&flag, until, &frames));
     host->onUpdate = [&](Host&) {
-      if (Time::frameCount() == 5)
-        flag = true;
+      if (Time::frameCount() == 5) flag = true;
     };
     runtime.Run(10, 0.1);
     EXPECT_EQ(frames, std::vector<int>{5}) << (until ? "WaitUntil" : "WaitWhile");
@@ -244,8 +241,7 @@ TEST_P(RoutineOwnerTest, ARoutineWhoseOwnerGoesNeverRunsAgain) {
   EXPECT_EQ(steps, 1);
   // In Update of the frame the next step is due, so the same frame's routine phase must skip it.
   host->onUpdate = [&](Host& self) {
-    if (Time::frameCount() != 10)
-      return;
+    if (Time::frameCount() != 10) return;
     switch (GetParam()) {
       case Ending::DestroyObject:
         Destroy(object);
@@ -336,8 +332,7 @@ TEST(RoutineSchedulerTest, AZeroWaitStartedInUpdateLetsOneFramePass) {
   int shots = 0;
   auto* host = runtime.scene().CreateObject("h")->AddComponent<Host>();
   host->onUpdate = [&](Host& h) {
-    if (!shooting)
-      h.StartRoutine(TowerCycle(&shooting, &shots));
+    if (!shooting) h.StartRoutine(TowerCycle(&shooting, &shots));
   };
   runtime.Run(10, 1.0 / 60.0);
   EXPECT_EQ(shots, 5);

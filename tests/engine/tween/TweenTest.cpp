@@ -18,13 +18,11 @@ class Dial : public Component {
   std::vector<float> seenInLateUpdate;
   std::function<void(Dial&)> onUpdate, onLateUpdate;
   void Update() override {
-    if (onUpdate)
-      onUpdate(*this);
+    if (onUpdate) onUpdate(*this);
   }
   void LateUpdate() override {
     seenInLateUpdate.push_back(value);
-    if (onLateUpdate)
-      onLateUpdate(*this);
+    if (onLateUpdate) onLateUpdate(*this);
   }
 };
 
@@ -57,13 +55,11 @@ TEST(TweenTest, ZeroDurationTakesItsEndValueAtTheNextTweenUpdate) {
   Fixture f;
   // Made in Update: set in the same frame's tween phase, seen by LateUpdate.
   f.dial->onUpdate = [](Dial& d) {
-    if (Time::frameCount() == 2)
-      TweenDial(d, 1.0f, 0.0f);
+    if (Time::frameCount() == 2) TweenDial(d, 1.0f, 0.0f);
   };
   // Made in LateUpdate: waits for the next frame's tween phase.
   f.dial->onLateUpdate = [](Dial& d) {
-    if (Time::frameCount() == 4)
-      TweenDial(d, 2.0f, 0.0f);
+    if (Time::frameCount() == 4) TweenDial(d, 2.0f, 0.0f);
   };
   f.runtime.Run(6, 0.1);
   EXPECT_EQ(f.dial->seenInLateUpdate, (std::vector<float>{0, 1, 1, 1, 2, 2}));
