@@ -10,8 +10,10 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
+struct Collision;
 class Scene;
 class Transform;
 
@@ -51,6 +53,17 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+
+  // Physics notifications, delivered after each physics step to the live components
+  // of both objects of a pair (and of the Rigidbody's object when a collider belongs
+  // to a body on a parent). Triggers: any pair with at least one trigger collider.
+  // Contacts: solid pairs where at least one side is a non-kinematic Rigidbody.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;

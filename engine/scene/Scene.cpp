@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -241,6 +242,17 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)()) {
 void Scene::RunFixedUpdate() {
   RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate);
 }
+void Scene::RunPhysicsStep(float seconds) {
+  if (physics_)
+    physics_->Step(seconds);
+}
+
+PhysicsWorld& Scene::physics() {
+  if (!physics_)
+    physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
 void Scene::RunUpdate() {
   RunPhase(update_, updateDirty_, &Component::Update);
 }
