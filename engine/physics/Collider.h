@@ -28,9 +28,9 @@ struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule };
   Kind kind = Kind::Box;
   Vec3 center{0.0f};
-  Vec3 size{1.0f};       // box: full edge lengths
-  float radius = 0.5f;   // sphere, capsule
-  float height = 2.0f;   // capsule: end to end, caps included
+  Vec3 size{1.0f};      // box: full edge lengths
+  float radius = 0.5f;  // sphere, capsule
+  float height = 2.0f;  // capsule: end to end, caps included
   CapsuleDirection direction = CapsuleDirection::Y;
   bool isTrigger = false;
 

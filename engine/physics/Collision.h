@@ -13,8 +13,8 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-  Vec3 point{0.0f};   // world space, midway between the two surfaces
-  Vec3 normal{0.0f};  // unit, from the other collider toward this side
+  Vec3 point{0.0f};         // world space, midway between the two surfaces
+  Vec3 normal{0.0f};        // unit, from the other collider toward this side
   float separation = 0.0f;  // metres; negative while the shapes overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;

@@ -304,7 +304,6 @@ struct PhysicsWorld::Impl {
   }
 
   void BuildBody(PhysicsEntry& e, const Vec3& gravity) {
-    Vec3 velocity{0.0f}, angular{0.0f};
     DropObject(e);
     Rigidbody& rb = *e.body;
     const Transform& t = rb.transform();
@@ -315,8 +314,9 @@ struct PhysicsWorld::Impl {
     const btTransform toLocal = bodyPose.inverse();
 
     // Parts in creation order, so that a rebuild gives the same compound.
-    std::sort(e.parts.begin(), e.parts.end(),
-              [](const Collider* x, const Collider* y) { return x->instanceId() < y->instanceId(); });
+    std::sort(e.parts.begin(), e.parts.end(), [](const Collider* x, const Collider* y) {
+      return x->instanceId() < y->instanceId();
+    });
     btCollisionShape* shape = nullptr;
     btVector3 inertia(0, 0, 0);
     const float mass = SafeMass(rb.mass);
@@ -359,8 +359,6 @@ struct PhysicsWorld::Impl {
     e.object = std::move(body);
     world.addRigidBody(e.rigid(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     e.rigid()->setGravity(ToBt(rb.useGravity ? gravity : Vec3(0.0f)));
-    (void)velocity;
-    (void)angular;
     e.dirty = false;
   }
 
@@ -440,35 +438,36 @@ struct PhysicsWorld::Impl {
       body.updateInertiaTensor();
     }
     body.setGravity(ToBt(rb.useGravity ? gravity : Vec3(0.0f)));
-    if (dt <= 0.0f) {
-      body.setLinearVelocity(ToBt(rb.velocity_));
-      body.setAngularVelocity(ToBt(rb.angularVelocity_));
-      return;
-    }
-    // Damping as v *= 1 / (1 + dt × drag), before this step's forces.
-    const Vec3 v = rb.velocity_ * (1.0f / (1.0f + dt * std::max(rb.drag, 0.0f)));
-    const Vec3 w = rb.angularVelocity_ * (1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f)));
+    if (dt <= 0.0f)
+      return;  // a query: poses only
+    // This step's velocity, semi-implicit: damped as v *= 1 / (1 + dt × drag), then
+    // the added forces and torques integrated over dt, then the frozen axes zeroed
+    // and |ω| capped, so the pose advances at the capped speed. Gravity and contacts
+    // are Bullet's, in the step itself.
     e.stepVelocity = rb.velocity_;
-    body.setLinearVelocity(ToBt(v));
-    body.setAngularVelocity(ToBt(w));
-    body.clearForces();
     body.updateInertiaTensor();
     const float mass = SafeMass(rb.mass);
-    body.applyCentralForce(ToBt(rb.force_ + rb.acceleration_ * mass));
+    Vec3 v = rb.velocity_ * (1.0f / (1.0f + dt * std::max(rb.drag, 0.0f)));
+    Vec3 w = rb.angularVelocity_ * (1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f)));
+    v += (rb.force_ / mass + rb.acceleration_) * dt;
     const btMatrix3x3 invInertia = body.getInvInertiaTensorWorld();
-    btVector3 torque = ToBt(rb.torque_);
-    if (rb.angularAcceleration_ != Vec3(0.0f)) {
-      const btVector3 alpha = ToBt(rb.angularAcceleration_);
-      // τ = I α, with I the inverse of the world inverse-inertia tensor.
-      const btScalar det = invInertia.determinant();
-      if (std::abs(det) > 1e-20f)
-        torque += invInertia.inverse() * alpha;
-    }
-    body.applyTorque(torque);
-    if (rb.torqueImpulse_ != Vec3(0.0f))
-      body.applyTorqueImpulse(ToBt(rb.torqueImpulse_));
+    w += FromBt(invInertia * ToBt(rb.torque_ * dt + rb.torqueImpulse_)) +
+         rb.angularAcceleration_ * dt;
     rb.force_ = rb.acceleration_ = rb.torque_ = rb.angularAcceleration_ = rb.torqueImpulse_ =
         Vec3(0.0f);
+    v *= FromBt(body.getLinearFactor());
+    w *= FromBt(body.getAngularFactor());
+    rb.velocity_ = v;
+    rb.angularVelocity_ = ClampAngular(w, rb.maxAngularVelocity);
+    body.clearForces();
+    body.setLinearVelocity(ToBt(rb.velocity_));
+    body.setAngularVelocity(ToBt(rb.angularVelocity_));
+  }
+
+  static Vec3 ClampAngular(Vec3 w, float maxW) {
+    maxW = std::max(maxW, 0.0f);
+    const float len = glm::length(w);
+    return len > maxW ? w * (maxW / len) : w;
   }
 
   void WriteBack() {
@@ -486,12 +485,7 @@ struct PhysicsWorld::Impl {
       e.position = t.position();
       e.rotation = t.rotation();
       rb.velocity_ = FromBt(body.getLinearVelocity());
-      Vec3 w = FromBt(body.getAngularVelocity());
-      const float maxW = std::max(rb.maxAngularVelocity, 0.0f);
-      const float len = glm::length(w);
-      if (len > maxW)
-        w *= maxW / len;
-      rb.angularVelocity_ = w;
+      rb.angularVelocity_ = ClampAngular(FromBt(body.getAngularVelocity()), rb.maxAngularVelocity);
     }
   }
 
@@ -772,8 +766,8 @@ void PhysicsWorld::Step(float seconds) {
   while (i < m.pairs.size() || j < now.size()) {
     if (j == now.size() || (i < m.pairs.size() && m.pairs[i].key() < now[j].key())) {
       endedNow.push_back(std::move(m.pairs[i]));
-      events.push_back({Phase::Exit, endedNow.back().kind, endedNow.back().a, endedNow.back().b,
-                        kNone});
+      events.push_back(
+          {Phase::Exit, endedNow.back().kind, endedNow.back().a, endedNow.back().b, kNone});
       ++i;
     } else if (i == m.pairs.size() || now[j].key() < m.pairs[i].key()) {
       events.push_back({Phase::Enter, now[j].kind, now[j].a, now[j].b, j});
@@ -818,8 +812,7 @@ bool Accepts(const Collider* c, LayerMask mask, QueryTriggers triggers) {
 
 int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                 std::span<Collider*> out, QueryTriggers triggers) {
-  if (out.empty() || mask.empty() || !(radius >= 0.0f) || !std::isfinite(radius) ||
-      !Finite(center))
+  if (out.empty() || mask.empty() || !(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center))
     return 0;
   Impl& m = *impl_;
   m.Sync(0.0f, gravity_);
@@ -911,9 +904,9 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
       m_closestHitFraction = r.m_hitFraction;
       m_collisionObject = r.m_collisionObject;
       collider = c;
-      normal = normalInWorld ? r.m_hitNormalLocal
-                             : r.m_collisionObject->getWorldTransform().getBasis() *
-                                   r.m_hitNormalLocal;
+      normal = normalInWorld
+                   ? r.m_hitNormalLocal
+                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       return r.m_hitFraction;
     }
   } callback;
