@@ -57,8 +57,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   for (auto _ : state) {
     // Turn back every second so the walkers stay over the grid.
     if (++n % 50 == 0) {
-      for (Rigidbody* rb : bodies)
-        rb->SetVelocity(-rb->velocity());
+      for (Rigidbody* rb : bodies) rb->SetVelocity(-rb->velocity());
     }
     world.Step(0.02f);
   }

@@ -11,13 +11,11 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (world_)
-    world_->Unregister(*this);
+  if (world_) world_->Unregister(*this);
 }
 
 void Collider::OnDestroy() {
-  if (world_)
-    world_->Unregister(*this);
+  if (world_) world_->Unregister(*this);
 }
 
 }  // namespace engine

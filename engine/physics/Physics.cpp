@@ -42,8 +42,7 @@ Vec3 Physics::gravity() {
 }
 
 void Physics::SetGravity(const Vec3& g) {
-  if (PhysicsWorld* world = ActiveWorld())
-    world->SetGravity(g);
+  if (PhysicsWorld* world = ActiveWorld()) world->SetGravity(g);
 }
 
 }  // namespace engine

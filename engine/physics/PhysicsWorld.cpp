@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MissingReference.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -42,10 +43,8 @@ struct PhysicsEntry {
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   // The collider that a contact on child `index` of this entry's shape belongs to.
   Collider* Part(int index) const {
-    if (collider)
-      return collider;
-    if (parts.empty())
-      return nullptr;
+    if (collider) return collider;
+    if (parts.empty()) return nullptr;
     return parts[index >= 0 && static_cast<size_t>(index) < parts.size()
                      ? static_cast<size_t>(index)
                      : 0];
@@ -61,8 +60,7 @@ struct PhysicsEntry {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
       for (const auto& comp : t->gameObject().components()) {
         if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
-          if (rb->world_ == world && !rb->destroying())
-            return rb;
+          if (rb->world_ == world && !rb->destroying()) return rb;
         }
       }
     }
@@ -116,10 +114,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vec3& 
       const float r = std::max(std::abs(s.radius) * across, kMinExtent);
       const float h = std::max(std::abs(s.height) * along, 2.0f * r);
       const float cylinder = h - 2.0f * r;
-      if (axis == 0)
-        return std::make_unique<btCapsuleShapeX>(r, cylinder);
-      if (axis == 2)
-        return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
       return std::make_unique<btCapsuleShape>(r, cylinder);
     }
   }
@@ -155,18 +151,13 @@ struct PairFilter : btOverlapFilterCallback {
     auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
     auto* a = static_cast<PhysicsEntry*>(o0->getUserPointer());
     auto* b = static_cast<PhysicsEntry*>(o1->getUserPointer());
-    if (!a || !b)
-      return true;  // query probes
-    if (a->body && a->parts.empty())
-      return false;
-    if (b->body && b->parts.empty())
-      return false;
+    if (!a || !b) return true;  // query probes
+    if (a->body && a->parts.empty()) return false;
+    if (b->body && b->parts.empty()) return false;
     Rigidbody* ra = a->owner();
     Rigidbody* rb = b->owner();
-    if (ra && ra == rb)
-      return false;
-    if (a->trigger() || b->trigger())
-      return true;
+    if (ra && ra == rb) return false;
+    if (a->trigger() || b->trigger()) return true;
     return (a->body && !a->kinematic) || (b->body && !b->kinematic);
   }
 };
@@ -213,8 +204,7 @@ struct PhysicsWorld::Impl {
 
   ~Impl() {
     for (auto& e : entries) {
-      if (e->object)
-        world.removeCollisionObject(e->object.get());
+      if (e->object) world.removeCollisionObject(e->object.get());
     }
   }
 
@@ -292,8 +282,7 @@ struct PhysicsWorld::Impl {
     object->setCollisionShape(e.shapes.back().get());
     object->setWorldTransform(ShapePose(c, s));
     int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (s.isTrigger)
-      flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (s.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     object->forceActivationState(DISABLE_DEACTIVATION);
     object->setUserPointer(&e);
@@ -371,8 +360,7 @@ struct PhysicsWorld::Impl {
         Place(*c);
         continue;
       }
-      if (c->entry_ && !c->entry_->dirty && c->shape() != c->built_)
-        c->entry_->dirty = true;
+      if (c->entry_ && !c->entry_->dirty && c->shape() != c->built_) c->entry_->dirty = true;
     }
     for (size_t i = 0; i < entries.size(); ++i) {
       PhysicsEntry& e = *entries[i];
@@ -385,16 +373,13 @@ struct PhysicsWorld::Impl {
   }
 
   void SyncCollider(PhysicsEntry& e) {
-    if (e.dirty)
-      return BuildCollider(e);
+    if (e.dirty) return BuildCollider(e);
     const Transform& t = e.collider->transform();
     const Vec3 p = t.position();
     const Quat q = t.rotation();
     const Vec3 s = t.lossyScale();
-    if (s != e.scale)
-      return BuildCollider(e);
-    if (p == e.position && q == e.rotation)
-      return;
+    if (s != e.scale) return BuildCollider(e);
+    if (p == e.position && q == e.rotation) return;
     e.position = p;
     e.rotation = q;
     e.object->setWorldTransform(ShapePose(*e.collider, e.collider->built_));
@@ -413,8 +398,7 @@ struct PhysicsWorld::Impl {
       const btTransform pose = Pose(p, q);
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
-      if (e.kinematic && dt > 0.0f)
-        body.setLinearVelocity(ToBt((p - e.position) / dt));
+      if (e.kinematic && dt > 0.0f) body.setLinearVelocity(ToBt((p - e.position) / dt));
       e.position = p;
       e.rotation = q;
       world.updateSingleAabb(&body);
@@ -438,8 +422,7 @@ struct PhysicsWorld::Impl {
       body.updateInertiaTensor();
     }
     body.setGravity(ToBt(rb.useGravity ? gravity : Vec3(0.0f)));
-    if (dt <= 0.0f)
-      return;  // a query: poses only
+    if (dt <= 0.0f) return;  // a query: poses only
     // This step's velocity, semi-implicit: damped as v *= 1 / (1 + dt × drag), then
     // the added forces and torques integrated over dt, then the frozen axes zeroed
     // and |ω| capped, so the pose advances at the capped speed. Gravity and contacts
@@ -473,8 +456,7 @@ struct PhysicsWorld::Impl {
   void WriteBack() {
     for (auto& owned : entries) {
       PhysicsEntry& e = *owned;
-      if (!e.body || e.kinematic || !e.object)
-        continue;
+      if (!e.body || e.kinematic || !e.object) continue;
       Rigidbody& rb = *e.body;
       btRigidBody& body = *e.rigid();
       const btTransform& pose = body.getWorldTransform();
@@ -497,18 +479,15 @@ struct PhysicsWorld::Impl {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       auto* ea = static_cast<PhysicsEntry*>(m->getBody0()->getUserPointer());
       auto* eb = static_cast<PhysicsEntry*>(m->getBody1()->getUserPointer());
-      if (!ea || !eb)
-        continue;
+      if (!ea || !eb) continue;
       const bool trigger = ea->trigger() || eb->trigger();
       const int points = m->getNumContacts();
       for (int k = 0; k < points; ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
-        if (trigger && pt.getDistance() > 0.0f)
-          continue;  // near but apart
+        if (trigger && pt.getDistance() > 0.0f) continue;  // near but apart
         Collider* a = ea->Part(pt.m_index0);
         Collider* b = eb->Part(pt.m_index1);
-        if (!a || !b || a == b)
-          continue;
+        if (!a || !b || a == b) continue;
         Pair p;
         p.kind = trigger ? PairKind::Trigger : PairKind::Contact;
         Vec3 normal = FromBt(pt.m_normalWorldOnB);  // from b toward a
@@ -532,8 +511,7 @@ struct PhysicsWorld::Impl {
         out.push_back(std::move(p));
       }
       // Trigger overlaps are judged afresh each step; stale points must not linger.
-      if (trigger)
-        m->clearManifold();
+      if (trigger) m->clearManifold();
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
@@ -544,8 +522,7 @@ struct PhysicsWorld::Impl {
         auto& dst = out[w - 1].points;
         dst.insert(dst.end(), out[r].points.begin(), out[r].points.end());
       } else {
-        if (w != r)
-          out[w] = std::move(out[r]);
+        if (w != r) out[w] = std::move(out[r]);
         ++w;
       }
     }
@@ -565,14 +542,12 @@ void ForEachListener(Collider& self, Fn&& fn) {
     const size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
       Component* c = list[i].get();
-      if (c->isActiveAndEnabled() && !c->destroying())
-        fn(*c);
+      if (c->isActiveAndEnabled() && !c->destroying()) fn(*c);
     }
   };
   deliver(self.gameObject());
   if (Rigidbody* rb = self.attachedRigidbody()) {
-    if (&rb->gameObject() != &self.gameObject())
-      deliver(rb->gameObject());
+    if (&rb->gameObject() != &self.gameObject()) deliver(rb->gameObject());
   }
 }
 
@@ -580,13 +555,13 @@ void DeliverTrigger(Phase phase, Collider& self, Collider& other) {
   ForEachListener(self, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
-        c.OnTriggerEnter(other);
+        Guarded("OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
         break;
       case Phase::Stay:
-        c.OnTriggerStay(other);
+        Guarded("OnTriggerStay", [&] { c.OnTriggerStay(other); });
         break;
       case Phase::Exit:
-        c.OnTriggerExit(other);
+        Guarded("OnTriggerExit", [&] { c.OnTriggerExit(other); });
         break;
     }
   });
@@ -609,13 +584,13 @@ void DeliverContact(Phase phase, Collider& self, Collider& other,
   ForEachListener(self, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
-        c.OnCollisionEnter(record);
+        Guarded("OnCollisionEnter", [&] { c.OnCollisionEnter(record); });
         break;
       case Phase::Stay:
-        c.OnCollisionStay(record);
+        Guarded("OnCollisionStay", [&] { c.OnCollisionStay(record); });
         break;
       case Phase::Exit:
-        c.OnCollisionExit(record);
+        Guarded("OnCollisionExit", [&] { c.OnCollisionExit(record); });
         break;
     }
   });
@@ -658,14 +633,12 @@ int PhysicsWorld::colliderCount() const {
 
 int PhysicsWorld::bodyCount() const {
   int n = 0;
-  for (auto& e : impl_->entries)
-    n += e->body ? 1 : 0;
+  for (auto& e : impl_->entries) n += e->body ? 1 : 0;
   return n;
 }
 
 void PhysicsWorld::Register(Collider& c) {
-  if (c.world_ == this)
-    return;
+  if (c.world_ == this) return;
   c.world_ = this;
   c.slot_ = impl_->colliders.size();
   impl_->colliders.push_back(&c);
@@ -675,13 +648,11 @@ void PhysicsWorld::Register(Collider& c) {
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-  if (c.world_ != this)
-    return;
+  if (c.world_ != this) return;
   Impl& m = *impl_;
   // Pairs it was in end now; the other side hears the exit at the next step.
   std::erase_if(m.pairs, [&](const Pair& p) {
-    if (p.a != &c && p.b != &c)
-      return false;
+    if (p.a != &c && p.b != &c) return false;
     m.ended.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.kind});
     return true;
   });
@@ -705,16 +676,14 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {
-  if (rb.world_ == this)
-    return;
+  if (rb.world_ == this) return;
   rb.world_ = this;
   PhysicsEntry& e = impl_->NewEntry();
   e.body = &rb;
   rb.entry_ = &e;
   // Colliders below it that are already in the world now move with it.
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
-    if (c->world_ != this)
-      continue;
+    if (c->world_ != this) continue;
     Rigidbody* owner = PhysicsEntry::ResolveOwner(*c, this);
     if (owner != c->owner_) {
       c->owner_ = owner;
@@ -724,27 +693,23 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody& rb) {
-  if (rb.world_ != this)
-    return;
+  if (rb.world_ != this) return;
   rb.world_ = nullptr;
   PhysicsEntry* e = rb.entry_;
   // Its colliders fall to the next body up, or become static.
   const std::vector<Collider*> all = impl_->colliders;
   for (Collider* c : all) {
-    if (c->owner_ != &rb)
-      continue;
+    if (c->owner_ != &rb) continue;
     c->owner_ = PhysicsEntry::ResolveOwner(*c, this);
     impl_->Place(*c);
   }
   rb.entry_ = nullptr;
-  if (e)
-    impl_->DestroyEntry(*e);
+  if (e) impl_->DestroyEntry(*e);
 }
 
 void PhysicsWorld::Step(float seconds) {
   Impl& m = *impl_;
-  if (!(seconds > 0.0f))
-    return;
+  if (!(seconds > 0.0f)) return;
   m.Sync(seconds, gravity_);
   m.world.stepSimulation(seconds, 0, seconds);
   m.WriteBack();
@@ -789,8 +754,7 @@ void PhysicsWorld::Step(float seconds) {
   for (EndedPair& p : ended) {
     Collider* a = p.a.get();
     Collider* b = p.b.get();
-    if (a && b)
-      Deliver(Phase::Exit, p.kind, *a, *b, kNoPoints);
+    if (a && b) Deliver(Phase::Exit, p.kind, *a, *b, kNoPoints);
   }
   for (const Event& ev : events) {
     const auto& points = ev.points == kNone ? kNoPoints : delivered[ev.points].points;
@@ -803,8 +767,7 @@ void PhysicsWorld::Step(float seconds) {
 namespace {
 
 bool Accepts(const Collider* c, LayerMask mask, QueryTriggers triggers) {
-  if (!c || !mask.Contains(c->gameObject().layer()))
-    return false;
+  if (!c || !mask.Contains(c->gameObject().layer())) return false;
   return triggers == QueryTriggers::Collide || !c->isTrigger;
 }
 
@@ -835,17 +798,14 @@ int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
                              int index0, const btCollisionObjectWrapper* w1, int,
                              int index1) override {
-      if (cp.getDistance() > 0.0f)
-        return 0;
+      if (cp.getDistance() > 0.0f) return 0;
       const bool firstIsProbe = w0->getCollisionObject() == probe;
       const btCollisionObject* other =
           firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
       auto* e = static_cast<PhysicsEntry*>(other->getUserPointer());
-      if (!e)
-        return 0;
+      if (!e) return 0;
       Collider* c = e->Part(firstIsProbe ? index1 : index0);
-      if (Accepts(c, mask, triggers))
-        found->push_back(c);
+      if (Accepts(c, mask, triggers)) found->push_back(c);
       return 0;
     }
   } callback;
@@ -876,8 +836,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
   if (mask.empty() || !(maxDistance > 0.0f) || !Finite(ray.origin) || !Finite(ray.direction))
     return false;
   const float len = glm::length(ray.direction);
-  if (!(len > 1e-6f))
-    return false;
+  if (!(len > 1e-6f)) return false;
   const Vec3 dir = ray.direction / len;
   const float reach = std::min(maxDistance, 1e6f);
   Impl& m = *impl_;
@@ -913,8 +872,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
   callback.mask = mask;
   callback.triggers = triggers;
   m.world.rayTest(from, to, callback);
-  if (!callback.collider)
-    return false;
+  if (!callback.collider) return false;
   hit.collider = callback.collider;
   hit.rigidbody = callback.collider->attachedRigidbody();
   hit.distance = callback.m_closestHitFraction * reach;

@@ -9,8 +9,7 @@
 namespace engine {
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-  if (isKinematic)
-    return;
+  if (isKinematic) return;
   switch (mode) {
     case ForceMode::Force:
       force_ += force;
@@ -28,8 +27,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-  if (isKinematic)
-    return;
+  if (isKinematic) return;
   switch (mode) {
     case ForceMode::Force:
       torque_ += torque;
@@ -59,13 +57,11 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (world_)
-    world_->Unregister(*this);
+  if (world_) world_->Unregister(*this);
 }
 
 void Rigidbody::OnDestroy() {
-  if (world_)
-    world_->Unregister(*this);
+  if (world_) world_->Unregister(*this);
 }
 
 }  // namespace engine

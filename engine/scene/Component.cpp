@@ -5,8 +5,7 @@
 namespace engine {
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on)
-    return;
+  if (enabled_ == on) return;
   enabled_ = on;
   gameObject_->scene().EnabledChanged(*this);
 }

@@ -53,6 +53,10 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // The app went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  // The app's window gained (true) or lost (false) the input focus.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
 
   // Physics notifications, delivered after each physics step to the live components
   // of both objects of a pair (and of the Rigidbody's object when a collider belongs

@@ -22,8 +22,7 @@ struct LayerMask {
   static constexpr LayerMask FromLayers(std::initializer_list<int> layers) {
     LayerMask mask;
     for (int layer : layers) {
-      if (layer >= 0 && layer < 32)
-        mask.value |= uint32_t{1} << layer;
+      if (layer >= 0 && layer < 32) mask.value |= uint32_t{1} << layer;
     }
     return mask;
   }

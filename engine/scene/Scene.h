@@ -38,10 +38,8 @@ class Scene {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      if (T* t = o->GetComponent<T>())
-        return t;
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
   }
@@ -49,10 +47,8 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      for (T* t : o->GetComponents<T>())
-        out.push_back(t);
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;
   }
@@ -99,6 +95,8 @@ class Scene {
   void RunLateUpdate();
   void RunEndOfFrame();
   void RunApplicationQuit();
+  void RunApplicationPause(bool paused);
+  void RunApplicationFocus(bool focused);
 
  private:
   friend class GameObject;
@@ -120,7 +118,9 @@ class Scene {
   void Reparent(Transform& child, Transform* parent);
   void QueueStart(Component& c);
   void FlushBatch();
-  void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)());
+  void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name);
+  // Every awake component that is not being destroyed, in execution order.
+  std::vector<Component*> AwakeComponents() const;
   void SweepDestroyed();
   void Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyingComponents);
 
@@ -144,20 +144,16 @@ class Scene {
 
 // Shorthands for the scene the object lives in.
 inline void Destroy(GameObject* object) {
-  if (object)
-    object->scene().Destroy(object);
+  if (object) object->scene().Destroy(object);
 }
 inline void Destroy(GameObject* object, float delaySeconds) {
-  if (object)
-    object->scene().Destroy(object, delaySeconds);
+  if (object) object->scene().Destroy(object, delaySeconds);
 }
 inline void Destroy(Component* component) {
-  if (component)
-    component->scene().Destroy(component);
+  if (component) component->scene().Destroy(component);
 }
 inline void Destroy(Component* component, float delaySeconds) {
-  if (component)
-    component->scene().Destroy(component, delaySeconds);
+  if (component) component->scene().Destroy(component, delaySeconds);
 }
 
 }  // namespace engine

@@ -63,8 +63,7 @@ void Runtime::Step(double deltaSeconds) {
     scene_->RunFixedUpdate();
     scene_->RunPhysicsStep(t.fixedDeltaTime);
   }
-  if (fixedAccumulator_ < 0.0)
-    fixedAccumulator_ = 0.0;
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
   t.inFixedTimeStep = false;
   t.deltaTime = t.frameDeltaTime;
 
@@ -86,18 +85,27 @@ void Runtime::Step(double deltaSeconds) {
   scene_->RunEndOfFrame();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);
-  for (auto& action : actions)
-    action();
+  for (auto& action : actions) action();
 }
 
 void Runtime::Run(int frames, double deltaSeconds) {
-  for (int i = 0; i < frames && !quit_; ++i)
-    Step(deltaSeconds);
+  for (int i = 0; i < frames && !quit_; ++i) Step(deltaSeconds);
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  scene_->RunApplicationPause(paused);
+}
+
+void Runtime::SetFocused(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  scene_->RunApplicationFocus(focused);
 }
 
 void Runtime::Quit() {
-  if (quit_)
-    return;
+  if (quit_) return;
   quit_ = true;
   scene_->RunApplicationQuit();
 }

@@ -35,6 +35,12 @@ class Runtime {
   // Delivers OnApplicationQuit once; later calls do nothing.
   void Quit();
   bool hasQuit() const { return quit_; }
+  // The front end reports the app going to the background and back, and the
+  // window losing and gaining focus; each change is delivered once.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool paused() const { return paused_; }
+  bool focused() const { return focused_; }
 
   Time::State& time() { return time_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
@@ -48,6 +54,8 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
   bool quit_ = false;
+  bool paused_ = false;
+  bool focused_ = true;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> endOfFrame_;
 };

@@ -49,8 +49,7 @@ TEST_F(PhysicsQueryTest, OverlapSphereFiltersByLayerAndOrdersByInstanceId) {
 
 TEST_F(PhysicsQueryTest, OverlapSphereWritesAtMostTheBufferAndKeepsTheLowestIds) {
   std::vector<Collider*> made;
-  for (int i = 0; i < 15; ++i)
-    made.push_back(Sphere({0.01f * i, 0, 0}, 0));
+  for (int i = 0; i < 15; ++i) made.push_back(Sphere({0.01f * i, 0, 0}, 0));
   std::array<Collider*, 10> out{};
   out.fill(nullptr);
   std::array<Collider*, 11> guarded{};

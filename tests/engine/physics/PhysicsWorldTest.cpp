@@ -73,8 +73,7 @@ class PhysicsWorldTest : public ::testing::Test {
   std::vector<std::string> Of(const std::string& object) const {
     std::vector<std::string> out;
     for (const auto& line : log) {
-      if (line.find(" " + object + " ") != std::string::npos)
-        out.push_back(line);
+      if (line.find(" " + object + " ") != std::string::npos) out.push_back(line);
     }
     return out;
   }
@@ -84,8 +83,7 @@ class PhysicsWorldTest : public ::testing::Test {
 std::vector<std::string> Expect(std::initializer_list<std::tuple<int, int, std::string>> runs) {
   std::vector<std::string> out;
   for (const auto& [from, to, text] : runs) {
-    for (int f = from; f <= to; ++f)
-      out.push_back(std::to_string(f) + " " + text);
+    for (int f = from; f <= to; ++f) out.push_back(std::to_string(f) + " " + text);
   }
   return out;
 }
@@ -229,8 +227,7 @@ TEST_F(PhysicsWorldTest, FallingBoxHitsGroundOnceThenTouchesUntilGroundGoes) {
   ASSERT_FALSE(crates.empty());
   EXPECT_NE(crates.front().find("crate hit ground"), std::string::npos);
   int hits = 0;
-  for (const auto& l : crates)
-    hits += l.find(" hit ") != std::string::npos;
+  for (const auto& l : crates) hits += l.find(" hit ") != std::string::npos;
   EXPECT_EQ(hits, 1);
   EXPECT_NE(crates.back().find("crate touch ground"), std::string::npos);
   EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);

@@ -96,8 +96,7 @@ TEST_F(RigidbodyTest, TorqueWithAngularDragLevelsOffAtTheMaximumAngularSpeed) {
   const float before = EulerAngles(rb->transform().rotation()).z;
   runtime.Step(kDt);
   float turned = EulerAngles(rb->transform().rotation()).z - before;
-  if (turned < 0)
-    turned += 360;
+  if (turned < 0) turned += 360;
   EXPECT_NEAR(turned, 3.0f * kDt * kRad2Deg, 0.05f);
 }
 
