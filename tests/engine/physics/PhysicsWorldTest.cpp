@@ -154,7 +154,6 @@ TEST_P(LeaveTest, OtherSideHearsWhatTheRuleSays) {
   Rigidbody* rb = Ball("ball", {0, 0, 0}, {0, 0, 0});
   Collider* collider = rb->GetComponent<Collider>();
   Steps(1);
-  runtime.AtEndOfFrame([&] {});
   // Leave between the steps of frames 1 and 2 (Update of frame 2 would do the same).
   GetParam().leave(rb->gameObject(), *collider);
   log.clear();
