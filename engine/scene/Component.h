@@ -12,8 +12,10 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
+struct Collision;
 class Scene;
 class Transform;
 
@@ -57,6 +59,17 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The app's window gained (true) or lost (false) the input focus.
   virtual void OnApplicationFocus(bool /*focused*/) {}
+
+  // Physics notifications, delivered after each physics step to the live components
+  // of both objects of a pair (and of the Rigidbody's object when a collider belongs
+  // to a body on a parent). Triggers: any pair with at least one trigger collider.
+  // Contacts: solid pairs where at least one side is a non-kinematic Rigidbody.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;

@@ -54,7 +54,9 @@ void Runtime::Step(double deltaSeconds) {
 
   // 3. Fixed steps on accumulated scaled time; none at time scale 0. A tiny
   //    tolerance keeps deltas that are whole multiples of the step from losing
-  //    one to rounding.
+  //    one to rounding. Each fixed step: FixedUpdate on all, then one physics
+  //    step of exactly the fixed delta (moves pushed, simulated, bodies written
+  //    back, trigger and contact events delivered).
   fixedAccumulator_ += t.deltaTime;
   const double step = t.fixedDeltaTime;
   const double tolerance = step * 1e-6;
@@ -66,6 +68,8 @@ void Runtime::Step(double deltaSeconds) {
     t.fixedTime += step;
     ++fixedStepsLastFrame_;
     scene_->RunFixedUpdate();
+    scene_->RunPhysicsStep(t.fixedDeltaTime);
+    // Fixed-step waits resume once the step's physics is done.
     routines_->RunFixedStep();
   }
   if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
