@@ -14,15 +14,13 @@ void BM_SavePreferences200Keys(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   engine::PreferenceStore store;
   store.Open(dir / "preferences.json");
-  for (int i = 0; i < 100; ++i)
-    store.SetInt("build_count" + std::to_string(i), i);
+  for (int i = 0; i < 100; ++i) store.SetInt("build_count" + std::to_string(i), i);
   for (int i = 0; i < 50; ++i)
     store.SetFloat("researchPrice" + std::to_string(i), 1.5f * static_cast<float>(i));
   for (int i = 0; i < 50; ++i)
     store.SetString("name" + std::to_string(i), "value " + std::to_string(i));
   for (auto _ : state) {
-    if (!store.Save())
-      state.SkipWithError("save failed");
+    if (!store.Save()) state.SkipWithError("save failed");
   }
   std::filesystem::remove_all(dir);
 }

@@ -19,8 +19,7 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::Awake() {
-  if (ready_)
-    return;
+  if (ready_) return;
   ready_ = true;
   for (const AnimatorParameter& p : parameters) {
     Value v{p.type};
@@ -28,15 +27,13 @@ void Animator::Awake() {
     v.flag = p.type == AnimatorParameterType::Bool && p.defaultBool;
     values_.insert_or_assign(StringToHash(p.name), v);
   }
-  if (!states.empty())
-    current_ = states.front();
+  if (!states.empty()) current_ = states.front();
 }
 
 Animator::Value* Animator::Find(int hash, AnimatorParameterType type, bool create, const char* op) {
   auto it = values_.find(hash);
   if (it == values_.end()) {
-    if (!create)
-      return nullptr;
+    if (!create) return nullptr;
     return &values_.emplace(hash, Value{type}).first->second;
   }
   if (it->second.type != type) {
@@ -69,8 +66,7 @@ float Animator::GetFloat(int hash) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
-  if (Value* v = Find(hash, AnimatorParameterType::Bool, true, "SetBool"))
-    v->flag = value;
+  if (Value* v = Find(hash, AnimatorParameterType::Bool, true, "SetBool")) v->flag = value;
 }
 
 bool Animator::GetBool(int hash) const {
@@ -79,13 +75,11 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetTrigger(int hash) {
-  if (Value* v = Find(hash, AnimatorParameterType::Trigger, true, "SetTrigger"))
-    v->flag = true;
+  if (Value* v = Find(hash, AnimatorParameterType::Trigger, true, "SetTrigger")) v->flag = true;
 }
 
 void Animator::ResetTrigger(int hash) {
-  if (Value* v = Find(hash, AnimatorParameterType::Trigger, false, "ResetTrigger"))
-    v->flag = false;
+  if (Value* v = Find(hash, AnimatorParameterType::Trigger, false, "ResetTrigger")) v->flag = false;
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -95,13 +89,11 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 
 bool Animator::Holds(const AnimatorCondition& c, std::vector<Value*>& triggers) {
   auto it = values_.find(StringToHash(c.parameter));
-  if (it == values_.end())
-    return false;
+  if (it == values_.end()) return false;
   Value& v = it->second;
   switch (c.mode) {
     case AnimatorConditionMode::If:
-      if (v.type == AnimatorParameterType::Trigger && v.flag)
-        triggers.push_back(&v);
+      if (v.type == AnimatorParameterType::Trigger && v.flag) triggers.push_back(&v);
       return v.type != AnimatorParameterType::Float && v.flag;
     case AnimatorConditionMode::IfNot:
       return v.type == AnimatorParameterType::Bool && !v.flag;
@@ -116,19 +108,14 @@ bool Animator::Holds(const AnimatorCondition& c, std::vector<Value*>& triggers) 
 void Animator::LateUpdate() {
   stateTime_ += Time::deltaTime();
   for (const AnimatorTransition& t : transitions) {
-    if (!t.from.empty() && t.from != current_)
-      continue;
+    if (!t.from.empty() && t.from != current_) continue;
     // A transition from any state does not re-enter the state it leads to.
-    if (t.from.empty() && t.to == current_)
-      continue;
+    if (t.from.empty() && t.to == current_) continue;
     std::vector<Value*> triggers;
     bool all = true;
-    for (const AnimatorCondition& c : t.conditions)
-      all = all && Holds(c, triggers);
-    if (!all)
-      continue;
-    for (Value* v : triggers)
-      v->flag = false;
+    for (const AnimatorCondition& c : t.conditions) all = all && Holds(c, triggers);
+    if (!all) continue;
+    for (Value* v : triggers) v->flag = false;
     current_ = t.to;
     stateTime_ = 0.0f;
     return;

@@ -27,8 +27,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   auto clip = FromWav(bytes, file.filename().string(), error);
-  if (!clip)
-    error = file.string() + ": " + error;
+  if (!clip) error = file.string() + ": " + error;
   return clip;
 }
 

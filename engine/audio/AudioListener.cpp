@@ -15,8 +15,7 @@ float gVolume = 1.0f;
 }  // namespace
 
 void AudioListener::SetPause(bool paused) {
-  if (paused == gPaused)
-    return;
+  if (paused == gPaused) return;
   gPaused = paused;
   gMixer->SetPaused(paused);
 }

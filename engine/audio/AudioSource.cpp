@@ -44,25 +44,21 @@ uint64_t AudioSource::Start(const AudioClip& c, float vol, bool oneShot, bool lo
 }
 
 void AudioSource::Play() {
-  if (!clip || !isActiveAndEnabled())
-    return;
-  if (playing_)
-    AudioListener::mixer().Stop(playId_);
+  if (!clip || !isActiveAndEnabled()) return;
+  if (playing_) AudioListener::mixer().Stop(playId_);
   playId_ = Start(*clip, volume, false, loop);
   playing_ = true;
   time_ = 0.0f;
 }
 
 void AudioSource::Stop() {
-  if (playing_)
-    AudioListener::mixer().Stop(playId_);
+  if (playing_) AudioListener::mixer().Stop(playId_);
   playing_ = false;
   time_ = 0.0f;
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
-  if (!oneShot || !isActiveAndEnabled())
-    return;
+  if (!oneShot || !isActiveAndEnabled()) return;
   oneShots_.push_back({Start(*oneShot, volume * volumeScale, true, false), Duration(*oneShot)});
 }
 
@@ -71,20 +67,17 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnEnable() {
-  if (playOnAwake)
-    Play();
+  if (playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  for (const OneShot& s : oneShots_)
-    AudioListener::mixer().Stop(s.id);
+  for (const OneShot& s : oneShots_) AudioListener::mixer().Stop(s.id);
   oneShots_.clear();
 }
 
 void AudioSource::Update() {
-  if (AudioListener::paused())
-    return;
+  if (AudioListener::paused()) return;
   const float dt = Time::unscaledDeltaTime();
   if (playing_) {
     time_ += dt * std::fabs(pitch);
@@ -95,8 +88,7 @@ void AudioSource::Update() {
         playing_ = false;
     }
   }
-  for (OneShot& s : oneShots_)
-    s.remaining -= dt;
+  for (OneShot& s : oneShots_) s.remaining -= dt;
   std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0.0f; });
 }
 

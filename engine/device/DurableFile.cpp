@@ -22,8 +22,7 @@ bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
-      if (errno == EINTR)
-        continue;
+      if (errno == EINTR) continue;
       return false;
     }
     data.remove_prefix(static_cast<size_t>(n));
@@ -89,8 +88,7 @@ bool DurableFile::Replace(const std::filesystem::path& path, std::string_view da
   }
   // The rename itself lives in the folder; flush it so it survives a power cut.
   std::filesystem::path folder = path.parent_path();
-  if (folder.empty())
-    folder = ".";
+  if (folder.empty()) folder = ".";
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

@@ -32,12 +32,10 @@ std::vector<NetworkInterface> ListNetworkInterfaces() {
   std::vector<NetworkInterface> out;
 #if !defined(__EMSCRIPTEN__)
   ifaddrs* list = nullptr;
-  if (::getifaddrs(&list) != 0)
-    return out;
+  if (::getifaddrs(&list) != 0) return out;
   // getifaddrs gives one entry per address; merge them per interface name.
   for (ifaddrs* a = list; a; a = a->ifa_next) {
-    if (!a->ifa_name)
-      continue;
+    if (!a->ifa_name) continue;
     auto it = std::find_if(out.begin(), out.end(),
                            [a](const NetworkInterface& i) { return i.name == a->ifa_name; });
     if (it == out.end()) {

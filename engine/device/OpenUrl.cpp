@@ -48,11 +48,9 @@ UrlLauncher& Launcher() {
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size())
-    return false;
+  if (s.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
-      return false;
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
   }
   return true;
 }
@@ -68,8 +66,7 @@ bool IsOpenableUrl(std::string_view url) {
   else
     return false;
   for (unsigned char c : url) {
-    if (c <= 0x20 || c == 0x7F)
-      return false;
+    if (c <= 0x20 || c == 0x7F) return false;
   }
   const std::string_view after = url.substr(rest);
   const size_t hostEnd = after.find_first_of("/?#");

@@ -26,10 +26,8 @@ const ButtonLatch& KeyLatch(Key key) {
 
 float Axis(std::string_view axis, bool raw) {
   const InputState& s = CurrentInputState();
-  if (axis == "Horizontal")
-    return raw ? s.rawHorizontal : s.horizontal;
-  if (axis == "Vertical")
-    return raw ? s.rawVertical : s.vertical;
+  if (axis == "Horizontal") return raw ? s.rawHorizontal : s.horizontal;
+  if (axis == "Vertical") return raw ? s.rawVertical : s.vertical;
   auto& unknown = CurrentInputState().unknownAxes;
   if (unknown.insert(std::string(axis)).second)
     Debug::Log("Input axis \"" + std::string(axis) +
@@ -58,35 +56,30 @@ std::span<const Touch> Input::touches() {
 }
 
 bool Input::GetMouseButton(int button) {
-  if (button != 0)
-    return false;
+  if (button != 0) return false;
   const Touch* t = PrimaryTouch();
   return CurrentInputState().mouse.held || (t && !Ending(t->phase));
 }
 
 bool Input::GetMouseButtonDown(int button) {
-  if (button != 0)
-    return false;
+  if (button != 0) return false;
   const Touch* t = PrimaryTouch();
   return CurrentInputState().mouse.down || (t && t->phase == TouchPhase::Began);
 }
 
 bool Input::GetMouseButtonUp(int button) {
-  if (button != 0)
-    return false;
+  if (button != 0) return false;
   const Touch* t = PrimaryTouch();
   return CurrentInputState().mouse.up || (t && Ending(t->phase));
 }
 
 Vec3 Input::mousePosition() {
-  if (const Touch* t = PrimaryTouch())
-    return {t->position, 0.0f};
+  if (const Touch* t = PrimaryTouch()) return {t->position, 0.0f};
   return {CurrentInputState().mousePosition, 0.0f};
 }
 
 bool Input::pointerOverUi() {
-  if (const Touch* t = PrimaryTouch())
-    return t->overUi;
+  if (const Touch* t = PrimaryTouch()) return t->overUi;
   return InputFeed::claimed(InputFeed::kMouseId);
 }
 

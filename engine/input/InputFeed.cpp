@@ -24,16 +24,14 @@ RawFinger* FindFinger(int id) {
 
 const Touch* FindTouch(const std::vector<Touch>& touches, int id) {
   for (const Touch& t : touches) {
-    if (t.fingerId == id)
-      return &t;
+    if (t.fingerId == id) return &t;
   }
   return nullptr;
 }
 
 float AxisStep(float current, float raw, float delta) {
   constexpr float kSensitivity = 3.0f;  // units per second
-  if (raw != 0.0f && current != 0.0f && (raw > 0.0f) != (current > 0.0f))
-    current = 0.0f;
+  if (raw != 0.0f && current != 0.0f && (raw > 0.0f) != (current > 0.0f)) current = 0.0f;
   return MoveTowards(current, raw, kSensitivity * delta);
 }
 
@@ -48,18 +46,15 @@ void InputFeed::TouchDown(int fingerId, Vec2 position) {
 }
 
 void InputFeed::TouchMove(int fingerId, Vec2 position) {
-  if (RawFinger* f = FindFinger(fingerId))
-    f->position = position;
+  if (RawFinger* f = FindFinger(fingerId)) f->position = position;
 }
 
 void InputFeed::TouchUp(int fingerId) {
-  if (RawFinger* f = FindFinger(fingerId))
-    f->released = true;
+  if (RawFinger* f = FindFinger(fingerId)) f->released = true;
 }
 
 void InputFeed::TouchCancel(int fingerId) {
-  if (RawFinger* f = FindFinger(fingerId))
-    f->cancelled = true;
+  if (RawFinger* f = FindFinger(fingerId)) f->cancelled = true;
 }
 
 void InputFeed::MouseMove(Vec2 position) {
@@ -75,20 +70,17 @@ void InputFeed::MouseUp(Vec2 position) {
 }
 
 void InputFeed::KeyDown(Key key) {
-  if (key < Key::Count)
-    CurrentInputState().keys[static_cast<size_t>(key)].Feed(true);
+  if (key < Key::Count) CurrentInputState().keys[static_cast<size_t>(key)].Feed(true);
 }
 void InputFeed::KeyUp(Key key) {
-  if (key < Key::Count)
-    CurrentInputState().keys[static_cast<size_t>(key)].Feed(false);
+  if (key < Key::Count) CurrentInputState().keys[static_cast<size_t>(key)].Feed(false);
 }
 
 void InputFeed::Latch(float unscaledDelta) {
   InputState& s = CurrentInputState();
 
   // Claims of presses that ended last frame end now.
-  for (int id : s.releaseClaims)
-    s.claimed.erase(id);
+  for (int id : s.releaseClaims) s.claimed.erase(id);
   s.releaseClaims.clear();
 
   const std::vector<Touch> previous = std::move(s.touches);
@@ -112,16 +104,14 @@ void InputFeed::Latch(float unscaledDelta) {
         t.phase = TouchPhase::Ended;
       else
         t.phase = t.deltaPosition == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
-      if (!f.cancelled && !f.released)
-        keep.push_back(f);
+      if (!f.cancelled && !f.released) keep.push_back(f);
     }
     s.touches.push_back(t);
   }
   s.fingers = std::move(keep);
 
   s.mouse.Latch();
-  for (ButtonLatch& k : s.keys)
-    k.Latch();
+  for (ButtonLatch& k : s.keys) k.Latch();
 
   auto held = [&s](Key k) { return s.keys[static_cast<size_t>(k)].held; };
   const float rawH = static_cast<float>((held(Key::RightArrow) || held(Key::D)) -
@@ -138,8 +128,7 @@ void InputFeed::Latch(float unscaledDelta) {
     if (t.overUi && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled))
       s.releaseClaims.insert(t.fingerId);
   }
-  if (s.mouse.up && s.claimed.count(kMouseId))
-    s.releaseClaims.insert(kMouseId);
+  if (s.mouse.up && s.claimed.count(kMouseId)) s.releaseClaims.insert(kMouseId);
 }
 
 void InputFeed::ClaimPointer(int pointerId) {
@@ -152,8 +141,7 @@ void InputFeed::ClaimPointer(int pointerId) {
         s.releaseClaims.insert(pointerId);
     }
   }
-  if (pointerId == kMouseId && s.mouse.up)
-    s.releaseClaims.insert(kMouseId);
+  if (pointerId == kMouseId && s.mouse.up) s.releaseClaims.insert(kMouseId);
 }
 
 bool InputFeed::claimed(int pointerId) {

@@ -21,8 +21,7 @@ struct ButtonLatch {
   bool up = false;
 
   void Feed(bool press) {
-    if (press == rawHeld)
-      return;
+    if (press == rawHeld) return;
     rawHeld = press;
     pending.push_back(press);
   }
@@ -30,8 +29,7 @@ struct ButtonLatch {
   // interval waits for the next frame.
   void Latch() {
     down = up = false;
-    if (pending.empty())
-      return;
+    if (pending.empty()) return;
     held = pending.front();
     pending.pop_front();
     (held ? down : up) = true;

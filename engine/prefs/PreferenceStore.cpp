@@ -19,10 +19,8 @@ namespace {
 using nlohmann::json;
 
 json FloatToJson(float v) {
-  if (std::isnan(v))
-    return "NaN";
-  if (std::isinf(v))
-    return v > 0 ? "Infinity" : "-Infinity";
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   return static_cast<double>(v);
 }
 
@@ -73,8 +71,7 @@ std::filesystem::path SetAside(const std::filesystem::path& path) {
     aside += ".corrupt-" + Timestamp() + "-" + std::to_string(i);
   }
   std::filesystem::rename(path, aside, ec);
-  if (ec)
-    return {};
+  if (ec) return {};
   return aside;
 }
 
@@ -94,8 +91,7 @@ bool PreferenceStore::Open(const std::filesystem::path& path) {
   path_ = path;
   values_.clear();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec))
-    return true;
+  if (!std::filesystem::exists(path, ec)) return true;
 
   std::string problem;
   std::ifstream in(path, std::ios::binary);
@@ -109,8 +105,7 @@ bool PreferenceStore::Open(const std::filesystem::path& path) {
     else
       FromJson(text.str(), problem);
   }
-  if (problem.empty())
-    return true;
+  if (problem.empty()) return true;
 
   in.close();
   const std::filesystem::path aside = SetAside(path);
@@ -129,24 +124,21 @@ bool PreferenceStore::Open(const std::filesystem::path& path) {
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t def) const {
   auto it = values_.find(key);
-  if (it == values_.end())
-    return def;
+  if (it == values_.end()) return def;
   const auto* v = std::get_if<int32_t>(&it->second);
   return v ? *v : def;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float def) const {
   auto it = values_.find(key);
-  if (it == values_.end())
-    return def;
+  if (it == values_.end()) return def;
   const auto* v = std::get_if<float>(&it->second);
   return v ? *v : def;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
   auto it = values_.find(key);
-  if (it == values_.end())
-    return std::string(def);
+  if (it == values_.end()) return std::string(def);
   const auto* v = std::get_if<std::string>(&it->second);
   return v ? *v : std::string(def);
 }
@@ -165,8 +157,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 void PreferenceStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it != values_.end())
-    values_.erase(it);
+  if (it != values_.end()) values_.erase(it);
 }
 void PreferenceStore::DeleteAll() {
   values_.clear();
@@ -250,8 +241,7 @@ bool PreferenceStore::Save() const {
     return false;
   }
   std::error_code ec;
-  if (path_.has_parent_path())
-    std::filesystem::create_directories(path_.parent_path(), ec);
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
   std::string error;
   if (!DurableFile::Replace(path_, ToJson(), error)) {
     Debug::Log("Preferences not saved: " + error);

@@ -26,8 +26,7 @@ Ray Camera::ScreenPointToRay(const Vec3& p) const {
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   const Vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
   const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
-  if (std::fabs(local.z) < 1e-6f)
-    return {0.0f, 0.0f, local.z};
+  if (std::fabs(local.z) < 1e-6f) return {0.0f, 0.0f, local.z};
   const float x = local.x / (local.z * tanHalf * aspect());
   const float y = local.y / (local.z * tanHalf);
   return {(x + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
@@ -36,12 +35,10 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Camera* Camera::main() {
   Runtime* runtime = Runtime::Current();
-  if (!runtime)
-    return nullptr;
+  if (!runtime) return nullptr;
   for (GameObject* o : runtime->scene().FindGameObjectsWithTag("MainCamera")) {
     for (Camera* c : o->GetComponents<Camera>()) {
-      if (c->enabled())
-        return c;
+      if (c->enabled()) return c;
     }
   }
   return nullptr;

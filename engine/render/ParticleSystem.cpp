@@ -13,8 +13,7 @@ constexpr float kGravity = -9.81f;  // m/s^2 along world y
 }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake)
-    Play();
+  if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
@@ -23,8 +22,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
-  if (emitting_)
-    return;
+  if (emitting_) return;
   random_.Seed(randomSeed);
   emitting_ = true;
   cycleTime_ = 0.0f;
@@ -71,8 +69,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-  if (dt <= 0.0f)
-    return;
+  if (dt <= 0.0f) return;
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity.y += kGravity * gravityModifier * dt;
@@ -80,8 +77,7 @@ void ParticleSystem::Simulate(float dt) {
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-  if (!emitting_)
-    return;
+  if (!emitting_) return;
   cycleTime_ += dt;
   if (rateOverTime > 0.0f) {
     const float inCycle = std::min(dt, std::max(0.0f, dt - (cycleTime_ - duration)));

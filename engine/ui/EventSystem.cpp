@@ -37,8 +37,7 @@ struct Pointer {
 std::vector<Pointer> PointersThisFrame() {
   std::vector<Pointer> out;
   if (Input::touchCount() > 0) {
-    for (const Touch& t : Input::touches())
-      out.push_back({t.fingerId, t.position, t.phase});
+    for (const Touch& t : Input::touches()) out.push_back({t.fingerId, t.position, t.phase});
     return out;
   }
   const Vec2 mouse{Input::mousePosition().x, Input::mousePosition().y};
@@ -57,10 +56,8 @@ bool Handles(Component* c) {
 }
 
 bool Raycastable(Component* c) {
-  if (!c->enabled())
-    return false;
-  if (Handles(c))
-    return true;
+  if (!c->enabled()) return false;
+  if (Handles(c)) return true;
   auto* image = dynamic_cast<Image*>(c);
   return image && image->raycastTarget;
 }
@@ -71,15 +68,13 @@ bool Visible(const GameObject& object, Vec2 p) {
     const GameObject& o = t->gameObject();
     const auto* view = o.GetComponent<ScrollView>();
     const auto* rt = o.GetComponent<RectTransform>();
-    if (view && rt && view->enabled() && !rt->ScreenRect().Contains(p))
-      return false;
+    if (view && rt && view->enabled() && !rt->ScreenRect().Contains(p)) return false;
   }
   return true;
 }
 
 void Walk(const GameObject& object, Vec2 p, Component*& top) {
-  if (!object.activeInHierarchy() || object.destroying())
-    return;
+  if (!object.activeInHierarchy() || object.destroying()) return;
   const auto* rt = object.GetComponent<RectTransform>();
   if (rt && rt->ScreenRect().Contains(p) && Visible(object, p)) {
     for (const auto& c : object.components()) {
@@ -89,16 +84,14 @@ void Walk(const GameObject& object, Vec2 p, Component*& top) {
       }
     }
   }
-  for (Transform* child : object.transform().children())
-    Walk(child->gameObject(), p, top);
+  for (Transform* child : object.transform().children()) Walk(child->gameObject(), p, top);
 }
 
 // The press goes to the nearest control at or above the object hit.
 Component* HandlerFor(Component* hit) {
   for (Transform* t = &hit->transform(); t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      if (!c->destroying() && Handles(c.get()))
-        return c.get();
+      if (!c->destroying() && Handles(c.get())) return c.get();
     }
   }
   return nullptr;
@@ -134,16 +127,14 @@ Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
   std::vector<Canvas*> roots;
   for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
     const Transform* parent = c->transform().parent();
-    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>())
-      roots.push_back(c);
+    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(c);
   }
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
   Component* top = nullptr;
   for (Canvas* c : roots) {
-    if (c->enabled())
-      Walk(c->gameObject(), p, top);
+    if (c->enabled()) Walk(c->gameObject(), p, top);
   }
   return top;
 }
@@ -154,26 +145,22 @@ void EventSystem::Process(Scene& scene) {
     if (ptr.phase == TouchPhase::Began) {
       presses.erase(ptr.id);
       Component* hit = HitTest(scene, ptr.position);
-      if (!hit)
-        continue;
+      if (!hit) continue;
       InputFeed::ClaimPointer(ptr.id);
       Component* handler = HandlerFor(hit);
-      if (!handler)
-        continue;  // a backdrop: taken, handled by no one
+      if (!handler) continue;  // a backdrop: taken, handled by no one
       presses[ptr.id] = {Ref<Component>(handler), ptr.position};
       Down(handler, ptr.position);
       continue;
     }
     auto it = presses.find(ptr.id);
-    if (it == presses.end())
-      continue;
+    if (it == presses.end()) continue;
     Component* handler = it->second.handler.get();
     if (!handler) {
       presses.erase(it);
       continue;
     }
-    if (ptr.position != it->second.last)
-      Move(handler, ptr.position, it->second.last);
+    if (ptr.position != it->second.last) Move(handler, ptr.position, it->second.last);
     it->second.last = ptr.position;
     if (ptr.phase == TouchPhase::Ended || ptr.phase == TouchPhase::Canceled) {
       presses.erase(it);

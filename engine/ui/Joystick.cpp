@@ -20,21 +20,17 @@ float Joystick::Vertical() const {
 }
 
 float Joystick::Snap(float value, bool horizontal) const {
-  if (value == 0.0f)
-    return 0.0f;
+  if (value == 0.0f) return 0.0f;
   const float sign = value > 0.0f ? 1.0f : -1.0f;
-  if (axisOptions != AxisOptions::Both)
-    return sign;
+  if (axisOptions != AxisOptions::Both) return sign;
   // Angle between the stick and straight up, 0..180 degrees.
   const float angle = std::acos(std::clamp(input_.y / glm::length(input_), -1.0f, 1.0f)) * kRad2Deg;
-  if (horizontal)
-    return angle < 22.5f || angle > 157.5f ? 0.0f : sign;
+  if (horizontal) return angle < 22.5f || angle > 157.5f ? 0.0f : sign;
   return angle > 67.5f && angle < 112.5f ? 0.0f : sign;
 }
 
 void Joystick::PointerDown(Vec2 screenPoint) {
-  if (background && !held_)
-    restPosition_ = background->anchoredPosition;
+  if (background && !held_) restPosition_ = background->anchoredPosition;
   held_ = true;
   if (background) {
     if (floating) {
@@ -55,8 +51,7 @@ void Joystick::PointerDown(Vec2 screenPoint) {
 }
 
 void Joystick::Drag(Vec2 screenPoint) {
-  if (!held_)
-    return;
+  if (!held_) return;
   float radius = 0.0f;
   if (background)
     radius = background->ScreenRect().width * 0.5f * handleRange;
@@ -83,10 +78,8 @@ void Joystick::Drag(Vec2 screenPoint) {
 void Joystick::PointerUp() {
   held_ = false;
   input_ = Vec2(0.0f);
-  if (handle)
-    handle->anchoredPosition = Vec2(0.0f);
-  if (background && floating)
-    background->anchoredPosition = restPosition_;
+  if (handle) handle->anchoredPosition = Vec2(0.0f);
+  if (background && floating) background->anchoredPosition = restPosition_;
 }
 
 }  // namespace engine

@@ -13,11 +13,9 @@ namespace {
 // A canvas with no canvas above it covers the screen.
 bool IsRootCanvas(const GameObject& object, const Canvas*& canvas) {
   canvas = object.GetComponent<Canvas>();
-  if (!canvas)
-    return false;
+  if (!canvas) return false;
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-    if (t->gameObject().GetComponent<Canvas>())
-      return false;
+    if (t->gameObject().GetComponent<Canvas>()) return false;
   }
   return true;
 }

@@ -9,8 +9,7 @@ namespace engine {
 
 float ScrollView::maxOffset() const {
   const auto* view = GetComponent<RectTransform>();
-  if (!content || !view)
-    return 0.0f;
+  if (!content || !view) return 0.0f;
   return std::max(0.0f, content->rect().height - view->rect().height);
 }
 
@@ -36,8 +35,7 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
 void ScrollView::Drag(Vec2 screenDelta) {
   const auto* view = GetComponent<RectTransform>();
   const float scale = view ? view->screenScale().y : 1.0f;
-  if (scale > 0.0f)
-    ScrollBy(screenDelta.y / scale);
+  if (scale > 0.0f) ScrollBy(screenDelta.y / scale);
 }
 
 }  // namespace engine

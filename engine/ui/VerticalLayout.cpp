@@ -10,11 +10,9 @@ void VerticalLayout::Rebuild() {
   int placed = 0;
   for (Transform* child : transform().children()) {
     GameObject& object = child->gameObject();
-    if (!object.activeSelf() || object.destroying())
-      continue;
+    if (!object.activeSelf() || object.destroying()) continue;
     auto* rt = object.GetComponent<RectTransform>();
-    if (!rt)
-      continue;
+    if (!rt) continue;
     const float height = rt->sizeDelta.y;
     rt->anchorMin.y = 1.0f;
     rt->anchorMax.y = 1.0f;
@@ -28,8 +26,7 @@ void VerticalLayout::Rebuild() {
     y += height + spacing;
     ++placed;
   }
-  if (placed > 0)
-    y -= spacing;
+  if (placed > 0) y -= spacing;
   contentHeight_ = y + paddingBottom;
   if (fitHeight) {
     if (auto* own = GetComponent<RectTransform>())

@@ -18,50 +18,40 @@ void Window::Start() {
 
 void Window::HookCloseButton() {
   // Code may set the button after Awake; each button is hooked once.
-  if (!closeButton || hooked_ == closeButton)
-    return;
+  if (!closeButton || hooked_ == closeButton) return;
   hooked_ = closeButton;
   Ref<Window> self(this);
   closeButton->onClick.AddListener([self] {
-    if (self)
-      self->TurnOff();
+    if (self) self->TurnOff();
   });
 }
 
 void Window::TurnOn() {
-  if (on_ && gameObject().activeSelf())
-    return;
+  if (on_ && gameObject().activeSelf()) return;
   on_ = true;
   HookCloseButton();
   // Reversing a close mid-way starts from the size it has reached.
   progress_ = progress_ < 1.0f ? 1.0f - progress_ : 0.0f;
   gameObject().SetActive(true);
-  if (transitionTime <= 0.0f)
-    progress_ = 1.0f;
+  if (transitionTime <= 0.0f) progress_ = 1.0f;
   Apply();
 }
 
 void Window::TurnOff() {
-  if (!on_)
-    return;
+  if (!on_) return;
   on_ = false;
   progress_ = progress_ < 1.0f ? 1.0f - progress_ : 0.0f;
-  if (transitionTime <= 0.0f || !gameObject().activeInHierarchy())
-    progress_ = 1.0f;
+  if (transitionTime <= 0.0f || !gameObject().activeInHierarchy()) progress_ = 1.0f;
   Apply();
-  if (progress_ >= 1.0f)
-    Finish();
+  if (progress_ >= 1.0f) Finish();
 }
 
 void Window::Update() {
-  if (progress_ >= 1.0f)
-    return;
+  if (progress_ >= 1.0f) return;
   progress_ += Time::unscaledDeltaTime() / transitionTime;
-  if (progress_ > 1.0f)
-    progress_ = 1.0f;
+  if (progress_ > 1.0f) progress_ = 1.0f;
   Apply();
-  if (progress_ >= 1.0f)
-    Finish();
+  if (progress_ >= 1.0f) Finish();
 }
 
 void Window::Apply() {

@@ -20,8 +20,7 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
   Put16(b, static_cast<uint16_t>(v >> 16));
 }
 void Tag(std::vector<uint8_t>& b, const char* t) {
-  for (int i = 0; i < 4; ++i)
-    b.push_back(static_cast<uint8_t>(t[i]));
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
 }
 
 struct WavSpec {
@@ -102,8 +101,7 @@ class BadWavTest : public ::testing::TestWithParam<BadCase> {};
 TEST_P(BadWavTest, IsRefusedWithAClearMessage) {
   const BadCase& c = GetParam();
   auto bytes = MakeWav(c.spec);
-  if (c.truncateTo)
-    bytes.resize(c.truncateTo);
+  if (c.truncateTo) bytes.resize(c.truncateTo);
   std::string error;
   EXPECT_FALSE(AudioClip::FromWav(bytes, "x", error));
   EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -141,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-          ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
       return n;
     });

@@ -20,8 +20,7 @@ TEST(NetworkReachabilityTest, NeedsAnInterfaceOtherThanLoopbackThatIsUpWithAnAdd
 TEST(NetworkReachabilityTest, SystemListHasTheLoopbackAndAProbeCanReplaceTheAnswer) {
   const auto list = ListNetworkInterfaces();
   bool sawLoopback = false;
-  for (const auto& i : list)
-    sawLoopback = sawLoopback || i.loopback;
+  for (const auto& i : list) sawLoopback = sawLoopback || i.loopback;
   EXPECT_TRUE(sawLoopback) << "every Linux machine has lo";
   EXPECT_EQ(IsNetworkReachable(), AnyUsableInterface(list));
 

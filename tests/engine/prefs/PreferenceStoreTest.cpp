@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-          ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
       return name;
     });
@@ -201,8 +200,7 @@ TEST(PreferenceStoreTest, DefaultPathFollowsXdgDataHome) {
 // Every key of generation g holds g, so a file mixing two saves is detected.
 void FillGeneration(PreferenceStore& store, int g) {
   store.SetInt("generation", g);
-  for (int k = 0; k < 200; ++k)
-    store.SetInt("key" + std::to_string(k), g);
+  for (int k = 0; k < 200; ++k) store.SetInt("key" + std::to_string(k), g);
   store.SetString("padding", std::string(static_cast<size_t>(g % 7) * 1000, 'x'));
 }
 

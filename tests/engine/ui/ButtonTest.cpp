@@ -96,8 +96,7 @@ TEST_P(IgnoredPressTest, ButtonIgnoresPresses) {
   }
   InputFeed::TouchDown(0, {150, 150});
   c.ui.Frame();
-  if (GetParam() == Off::OffDuringPress)
-    c.button->interactable = false;
+  if (GetParam() == Off::OffDuringPress) c.button->interactable = false;
   InputFeed::TouchUp(0);
   c.ui.Frame();
   EXPECT_EQ(c.clicks, 0);
@@ -112,8 +111,7 @@ class WorldTaps : public Component {
  public:
   int taps = 0;
   void Update() override {
-    if (Input::GetMouseButtonDown(0) && !Input::pointerOverUi())
-      ++taps;
+    if (Input::GetMouseButtonDown(0) && !Input::pointerOverUi()) ++taps;
   }
 };
 
