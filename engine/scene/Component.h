@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
+struct Collision;
 class Scene;
 class Transform;
 
@@ -56,6 +60,17 @@ class Component : public Object {
   // The app's window gained (true) or lost (false) the input focus.
   virtual void OnApplicationFocus(bool /*focused*/) {}
 
+  // Physics notifications, delivered after each physics step to the live components
+  // of both objects of a pair (and of the Rigidbody's object when a collider belongs
+  // to a body on a parent). Triggers: any pair with at least one trigger collider.
+  // Contacts: solid pairs where at least one side is a non-kinematic Rigidbody.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   Scene& scene() const;
@@ -76,6 +91,14 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+
+  // Timed routines run by the current Runtime. A routine ends when it returns, when
+  // stopped, or when this component is destroyed or its object deactivated
+  // (disabling the component alone does not stop it). Starting one on an inactive
+  // object is refused with a log line.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
 
  private:
   friend class GameObject;

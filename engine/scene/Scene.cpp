@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
@@ -231,6 +232,15 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), co
 void Scene::RunFixedUpdate() {
   RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate, "FixedUpdate");
 }
+void Scene::RunPhysicsStep(float seconds) {
+  if (physics_) physics_->Step(seconds);
+}
+
+PhysicsWorld& Scene::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
 void Scene::RunUpdate() {
   RunPhase(update_, updateDirty_, &Component::Update, "Update");
 }

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene {
  public:
   explicit Scene(std::string name = "");
@@ -79,9 +81,16 @@ class Scene {
     Scene& scene_;
   };
 
+  // The scene's physics world, created on first use.
+  PhysicsWorld& physics();
+  // Null until something has used physics.
+  PhysicsWorld* physicsIfCreated() const { return physics_.get(); }
+
   // Frame phases, called by the Runtime in the order of a frame.
   void RunStarts();
   void RunFixedUpdate();
+  // One physics step of `seconds` (the fixed delta), right after FixedUpdate.
+  void RunPhysicsStep(float seconds);
   void RunUpdate();
   void RunLateUpdate();
   void RunEndOfFrame();
@@ -116,6 +125,8 @@ class Scene {
   void Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyingComponents);
 
   std::string name_;
+  // Declared before the objects so that it outlives them.
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
 

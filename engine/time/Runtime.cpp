@@ -2,19 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/input/InputFeed.h"
+#include "engine/ui/EventSystem.h"
+
 namespace engine {
 
 Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime()
-    : previous_(current_), previousTime_(Time::current_), scene_(std::make_unique<Scene>()) {
+    : previous_(current_),
+      previousTime_(Time::current_),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scene_(std::make_unique<Scene>()) {
   current_ = this;
   Time::current_ = &time_;
+  // Presses and held keys of an earlier run must not leak into this one.
+  InputFeed::Reset();
+  EventSystem::Reset();
 }
 
 Runtime::~Runtime() {
   // Components may read the time while they are destroyed.
   scene_.reset();
+  // Routine frames may hold tween handles; both go after the scene.
+  routines_.reset();
+  tweens_.reset();
   current_ = previous_;
   Time::current_ = previousTime_;
 }
@@ -47,7 +60,9 @@ void Runtime::Step(double deltaSeconds) {
 
   // 3. Fixed steps on accumulated scaled time; none at time scale 0. A tiny
   //    tolerance keeps deltas that are whole multiples of the step from losing
-  //    one to rounding.
+  //    one to rounding. Each fixed step: FixedUpdate on all, then one physics
+  //    step of exactly the fixed delta (moves pushed, simulated, bodies written
+  //    back, trigger and contact events delivered).
   fixedAccumulator_ += t.deltaTime;
   const double step = t.fixedDeltaTime;
   const double tolerance = step * 1e-6;
@@ -59,26 +74,38 @@ void Runtime::Step(double deltaSeconds) {
     t.fixedTime += step;
     ++fixedStepsLastFrame_;
     scene_->RunFixedUpdate();
+    scene_->RunPhysicsStep(t.fixedDeltaTime);
+    // Fixed-step waits resume once the step's physics is done.
+    routines_->RunFixedStep();
   }
   if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
   t.inFixedTimeStep = false;
   t.deltaTime = t.frameDeltaTime;
 
-  // 4. Input for the frame is latched.
+  // 4. Input for the frame is latched (touch phases, "pressed this frame"), then
+  //    the UI takes the presses that begin on its controls (buttons, joystick)
+  //    before any Update sees them.
+  InputFeed::Latch(t.unscaledDeltaTime);
+  EventSystem::Process(*scene_);
 
   // 5. Update on every live component.
   scene_->RunUpdate();
 
   // 6. Timed routines and delayed calls whose wait is over resume.
+  routines_->RunFrame();
 
   // 7. Tweens advance by the scaled delta.
+  tweens_->Update();
 
   // 8. LateUpdate on every live component.
   scene_->RunLateUpdate();
 
   // 9. The front end renders (absent when headless).
 
-  // 10. End of frame: destroyed objects are removed, then queued work (scene loads) runs.
+  // 10. End of frame: end-of-frame waits resume (objects destroyed this frame are
+  //     still there, but their routines no longer run), destroyed objects are
+  //     removed, then queued work (scene loads) runs.
+  routines_->RunEndOfFrame();
   scene_->RunEndOfFrame();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);

@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -43,6 +45,9 @@ class Runtime {
   bool focused() const { return focused_; }
 
   Time::State& time() { return time_; }
+  // Each Runtime has its own routines and tweens, so a fresh Runtime starts clean.
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
  private:
@@ -56,6 +61,8 @@ class Runtime {
   bool quit_ = false;
   bool paused_ = false;
   bool focused_ = true;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> endOfFrame_;
 };

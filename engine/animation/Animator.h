@@ -1,0 +1,116 @@
+#pragma once
+// An animation controller: named parameters and a small state machine whose
+// current state the front end draws.
+//
+// Parameters are floats, bools and triggers, looked up by the FNV-1a 32-bit hash
+// of their name (StringToHash). Those listed in `parameters` exist from the
+// start with their defaults; one set by code that is not listed comes into being
+// with the type it was set as. Setting or reading a parameter as another type
+// than it has is refused with one log line.
+//
+// Transitions are checked once per frame in LateUpdate, after every Update and
+// FixedUpdate of the frame has set its parameters: the first transition whose
+// `from` is the current state (or empty: any state) and whose conditions all
+// hold is taken, and the triggers it tested are consumed. A trigger that no
+// transition consumes stays set until ResetTrigger.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class AnimatorParameterType { Float, Bool, Trigger };
+BOOST_DESCRIBE_ENUM(AnimatorParameterType, Float, Bool, Trigger)
+
+// If / IfNot test a bool or trigger; Greater / Less compare a float with the threshold.
+enum class AnimatorConditionMode { If, IfNot, Greater, Less };
+BOOST_DESCRIBE_ENUM(AnimatorConditionMode, If, IfNot, Greater, Less)
+
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Float;
+  float defaultFloat = 0.0f;
+  bool defaultBool = false;
+  BOOST_DESCRIBE_STRUCT(AnimatorParameter, (), (name, type, defaultFloat, defaultBool))
+};
+
+struct AnimatorCondition {
+  std::string parameter;
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
+  float threshold = 0.0f;
+  BOOST_DESCRIBE_STRUCT(AnimatorCondition, (), (parameter, mode, threshold))
+};
+
+struct AnimatorTransition {
+  std::string from;  // empty: from any state
+  std::string to;
+  std::vector<AnimatorCondition> conditions;
+  BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions))
+};
+
+class Animator : public Component {
+ public:
+  // The first state is the one the animator starts in.
+  std::vector<std::string> states;
+  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimatorTransition> transitions;
+
+  // FNV-1a 32-bit of the UTF-8 bytes, as a signed int (same bits).
+  static int StringToHash(std::string_view name);
+
+  void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+  void SetFloat(int hash, float value);
+  // Moves the parameter toward `value` by a critically damped spring with
+  // smoothTime = dampTime over `deltaTime` seconds; never overshoots.
+  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    SetFloat(StringToHash(name), value, dampTime, deltaTime);
+  }
+  void SetFloat(int hash, float value, float dampTime, float deltaTime);
+  float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+  float GetFloat(int hash) const;
+
+  void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+  void SetBool(int hash, bool value);
+  bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(int hash) const;
+
+  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  void SetTrigger(int hash);
+  void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+  void ResetTrigger(int hash);
+  // Set and not yet consumed or reset.
+  bool IsTriggerSet(std::string_view name) const;
+
+  const std::string& currentState() const { return current_; }
+  // Seconds of scaled time in the current state.
+  float stateTime() const { return stateTime_; }
+
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  struct Value {
+    AnimatorParameterType type;
+    float number = 0.0f;
+    bool flag = false;
+    float velocity = 0.0f;  // of the damped float
+  };
+  Value* Find(int hash, AnimatorParameterType type, bool create, const char* op);
+  const Value* Find(int hash, AnimatorParameterType type, const char* op) const;
+  bool Holds(const AnimatorCondition& c, std::vector<Value*>& triggers);
+
+  std::unordered_map<int, Value> values_;
+  std::string current_;
+  float stateTime_ = 0.0f;
+  bool ready_ = false;
+
+  BOOST_DESCRIBE_CLASS(Animator, (), (states, parameters, transitions), (), ())
+};
+
+}  // namespace engine

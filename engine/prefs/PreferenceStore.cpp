@@ -1,0 +1,253 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/device/DurableFile.h"
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+json FloatToJson(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  return static_cast<double>(v);
+}
+
+bool FloatFromJson(const json& j, float& out) {
+  if (j.is_number()) {
+    const double d = j.get<double>();
+    // A double beyond the float range is not something this store wrote.
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      return false;
+    out = static_cast<float>(d);
+    return true;
+  }
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "NaN")
+      out = std::numeric_limits<float>::quiet_NaN();
+    else if (s == "Infinity")
+      out = std::numeric_limits<float>::infinity();
+    else if (s == "-Infinity")
+      out = -std::numeric_limits<float>::infinity();
+    else
+      return false;
+    return true;
+  }
+  return false;
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+#if defined(_WIN32)
+  gmtime_s(&utc, &now);
+#else
+  gmtime_r(&now, &utc);
+#endif
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+  return buf;
+}
+
+// Moves a bad file out of the way without ever overwriting an earlier one.
+std::filesystem::path SetAside(const std::filesystem::path& path) {
+  std::filesystem::path aside = path;
+  aside += ".corrupt-" + Timestamp();
+  std::error_code ec;
+  for (int i = 1; std::filesystem::exists(aside, ec); ++i) {
+    aside = path;
+    aside += ".corrupt-" + Timestamp() + "-" + std::to_string(i);
+  }
+  std::filesystem::rename(path, aside, ec);
+  if (ec) return {};
+  return aside;
+}
+
+}  // namespace
+
+std::filesystem::path PreferenceStore::DefaultPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / "driftwood" / "preferences.json";
+  const char* home = std::getenv("HOME");
+  if (home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "driftwood" / "preferences.json";
+  return "preferences.json";
+}
+
+bool PreferenceStore::Open(const std::filesystem::path& path) {
+  path_ = path;
+  values_.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return true;
+
+  std::string problem;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = "cannot be read";
+  } else {
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+      problem = "cannot be read";
+    else
+      FromJson(text.str(), problem);
+  }
+  if (problem.empty()) return true;
+
+  in.close();
+  const std::filesystem::path aside = SetAside(path);
+  if (aside.empty()) {
+    // Kept where it is; the store stays unbound so no save can overwrite it.
+    Debug::Log("Preferences file " + path.string() + " is unusable (" + problem +
+               ") and could not be moved aside; starting with empty preferences that will not "
+               "be saved");
+    path_.clear();
+  } else {
+    Debug::Log("Preferences file " + path.string() + " is unusable (" + problem + "); kept as " +
+               aside.string() + ", starting with empty preferences");
+  }
+  return false;
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const auto* v = std::get_if<int32_t>(&it->second);
+  return v ? *v : def;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const auto* v = std::get_if<float>(&it->second);
+  return v ? *v : def;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(def);
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : std::string(def);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), std::string(value));
+}
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+void PreferenceStore::DeleteAll() {
+  values_.clear();
+}
+
+std::string PreferenceStore::ToJson() const {
+  json ints = json::object(), floats = json::object(), strings = json::object();
+  for (const auto& [key, value] : values_) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+      ints[key] = *i;
+    else if (const auto* f = std::get_if<float>(&value))
+      floats[key] = FloatToJson(*f);
+    else
+      strings[key] = std::get<std::string>(value);
+  }
+  json root = {
+      {"ints", std::move(ints)}, {"floats", std::move(floats)}, {"strings", std::move(strings)}};
+  // Invalid UTF-8 in a string key or value is replaced rather than refused, so a
+  // save never fails half way.
+  return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+bool PreferenceStore::FromJson(std::string_view text, std::string& error) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    error = "not valid JSON";
+    return false;
+  }
+  if (!root.is_object()) {
+    error = "the top level is not an object";
+    return false;
+  }
+  std::map<std::string, Value, std::less<>> loaded;
+  for (const auto& [section, entries] : root.items()) {
+    if (section != "ints" && section != "floats" && section != "strings") {
+      error = "unknown section \"" + section + "\"";
+      return false;
+    }
+    if (!entries.is_object()) {
+      error = "\"" + section + "\" is not an object";
+      return false;
+    }
+    for (const auto& [key, value] : entries.items()) {
+      if (loaded.count(key)) {
+        error = "key \"" + key + "\" appears in two sections";
+        return false;
+      }
+      if (section == "ints") {
+        const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= INT32_MAX
+                          : value.is_number_integer() ? value.get<int64_t>() >= INT32_MIN &&
+                                                            value.get<int64_t>() <= INT32_MAX
+                                                      : false;
+        if (!fits) {
+          error = "ints/\"" + key + "\" is not a 32-bit integer";
+          return false;
+        }
+        loaded.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
+      } else if (section == "floats") {
+        float f = 0.0f;
+        if (!FloatFromJson(value, f)) {
+          error = "floats/\"" + key + "\" is not a 32-bit float";
+          return false;
+        }
+        loaded.emplace(key, f);
+      } else {
+        if (!value.is_string()) {
+          error = "strings/\"" + key + "\" is not a string";
+          return false;
+        }
+        loaded.emplace(key, value.get<std::string>());
+      }
+    }
+  }
+  values_ = std::move(loaded);
+  return true;
+}
+
+bool PreferenceStore::Save() const {
+  if (path_.empty()) {
+    Debug::Log("Preferences not saved: no preferences file is open");
+    return false;
+  }
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  std::string error;
+  if (!DurableFile::Replace(path_, ToJson(), error)) {
+    Debug::Log("Preferences not saved: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

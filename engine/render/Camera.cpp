@@ -1,0 +1,47 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Runtime.h"
+
+namespace engine {
+
+float Camera::aspect() const {
+  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+Ray Camera::ScreenPointToRay(const Vec3& p) const {
+  const float x = 2.0f * p.x / static_cast<float>(Screen::width()) - 1.0f;
+  const float y = 2.0f * p.y / static_cast<float>(Screen::height()) - 1.0f;
+  const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+  // The point on the plane one unit ahead, in camera space (left-handed, +z ahead).
+  const Vec3 local{x * tanHalf * aspect(), y * tanHalf, 1.0f};
+  const Vec3 onNear = transform().TransformPoint(local * nearClipPlane);
+  const Vec3 dir = transform().rotation() * local;
+  return Ray(onNear, dir);
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+  const Vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
+  const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+  if (std::fabs(local.z) < 1e-6f) return {0.0f, 0.0f, local.z};
+  const float x = local.x / (local.z * tanHalf * aspect());
+  const float y = local.y / (local.z * tanHalf);
+  return {(x + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
+          (y + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
+}
+
+Camera* Camera::main() {
+  Runtime* runtime = Runtime::Current();
+  if (!runtime) return nullptr;
+  for (GameObject* o : runtime->scene().FindGameObjectsWithTag("MainCamera")) {
+    for (Camera* c : o->GetComponents<Camera>()) {
+      if (c->enabled()) return c;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/input/Screen.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+  const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1080.0f;
+  const float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 1920.0f;
+  const float logW = std::log(static_cast<float>(Screen::width()) / refW);
+  const float logH = std::log(static_cast<float>(Screen::height()) / refH);
+  return std::exp(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+}
+
+Vec2 Canvas::size() const {
+  const float f = scaleFactor();
+  return {static_cast<float>(Screen::width()) / f, static_cast<float>(Screen::height()) / f};
+}
+
+}  // namespace engine

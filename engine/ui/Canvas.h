@@ -1,0 +1,33 @@
+#pragma once
+// The root of a UI: its controls are laid out in canvas units on a reference
+// resolution (1080 x 1920, portrait) and scaled to the screen.
+//
+// Scale rule: factor = exp(lerp(ln(screenW / refW), ln(screenH / refH), match)),
+// a blend in log space of the width and height ratios. match 0 follows the
+// width, 1 the height; the default 0.5 keeps a layout usable on phones both
+// taller and wider than the reference. The canvas covers the whole screen:
+// (screenW / factor) x (screenH / factor) canvas units.
+
+#include <boost/describe.hpp>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.5f;
+  // Canvases with a higher order are drawn later and take presses first.
+  int sortingOrder = 0;
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas's size in canvas units.
+  Vec2 size() const;
+
+  BOOST_DESCRIBE_CLASS(Canvas, (), (referenceResolution, matchWidthOrHeight, sortingOrder), (), ())
+};
+
+}  // namespace engine

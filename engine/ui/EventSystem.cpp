@@ -1,0 +1,176 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+namespace {
+
+struct Press {
+  Ref<Component> handler;
+  Vec2 last{0.0f};
+};
+
+std::map<int, Press>& Presses() {
+  static std::map<int, Press> presses;
+  return presses;
+}
+
+struct Pointer {
+  int id;
+  Vec2 position;
+  TouchPhase phase;
+};
+
+std::vector<Pointer> PointersThisFrame() {
+  std::vector<Pointer> out;
+  if (Input::touchCount() > 0) {
+    for (const Touch& t : Input::touches()) out.push_back({t.fingerId, t.position, t.phase});
+    return out;
+  }
+  const Vec2 mouse{Input::mousePosition().x, Input::mousePosition().y};
+  if (Input::GetMouseButtonDown(0))
+    out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Began});
+  else if (Input::GetMouseButtonUp(0))
+    out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Ended});
+  else if (Input::GetMouseButton(0))
+    out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Moved});
+  return out;
+}
+
+bool Handles(Component* c) {
+  return c->enabled() &&
+         (dynamic_cast<Button*>(c) || dynamic_cast<Joystick*>(c) || dynamic_cast<ScrollView*>(c));
+}
+
+bool Raycastable(Component* c) {
+  if (!c->enabled()) return false;
+  if (Handles(c)) return true;
+  auto* image = dynamic_cast<Image*>(c);
+  return image && image->raycastTarget;
+}
+
+// Inside every scroll view viewport above it.
+bool Visible(const GameObject& object, Vec2 p) {
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    const auto* view = o.GetComponent<ScrollView>();
+    const auto* rt = o.GetComponent<RectTransform>();
+    if (view && rt && view->enabled() && !rt->ScreenRect().Contains(p)) return false;
+  }
+  return true;
+}
+
+void Walk(const GameObject& object, Vec2 p, Component*& top) {
+  if (!object.activeInHierarchy() || object.destroying()) return;
+  const auto* rt = object.GetComponent<RectTransform>();
+  if (rt && rt->ScreenRect().Contains(p) && Visible(object, p)) {
+    for (const auto& c : object.components()) {
+      if (!c->destroying() && Raycastable(c.get())) {
+        top = c.get();
+        break;
+      }
+    }
+  }
+  for (Transform* child : object.transform().children()) Walk(child->gameObject(), p, top);
+}
+
+// The press goes to the nearest control at or above the object hit.
+Component* HandlerFor(Component* hit) {
+  for (Transform* t = &hit->transform(); t; t = t->parent()) {
+    for (const auto& c : t->gameObject().components()) {
+      if (!c->destroying() && Handles(c.get())) return c.get();
+    }
+  }
+  return nullptr;
+}
+
+void Down(Component* handler, Vec2 p) {
+  if (auto* b = dynamic_cast<Button*>(handler))
+    b->PointerDown();
+  else if (auto* j = dynamic_cast<Joystick*>(handler))
+    j->PointerDown(p);
+}
+
+void Move(Component* handler, Vec2 p, Vec2 last) {
+  if (auto* j = dynamic_cast<Joystick*>(handler))
+    j->Drag(p);
+  else if (auto* s = dynamic_cast<ScrollView*>(handler))
+    s->Drag(p - last);
+}
+
+void Up(Component* handler, Vec2 p, bool cancelled) {
+  if (auto* b = dynamic_cast<Button*>(handler)) {
+    const auto* rt = b->GetComponent<RectTransform>();
+    const bool inside = rt && rt->ScreenRect().Contains(p) && Visible(b->gameObject(), p);
+    b->PointerUp(inside, cancelled);
+  } else if (auto* j = dynamic_cast<Joystick*>(handler)) {
+    j->PointerUp();
+  }
+}
+
+}  // namespace
+
+Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+    const Transform* parent = c->transform().parent();
+    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  Component* top = nullptr;
+  for (Canvas* c : roots) {
+    if (c->enabled()) Walk(c->gameObject(), p, top);
+  }
+  return top;
+}
+
+void EventSystem::Process(Scene& scene) {
+  auto& presses = Presses();
+  for (const Pointer& ptr : PointersThisFrame()) {
+    if (ptr.phase == TouchPhase::Began) {
+      presses.erase(ptr.id);
+      Component* hit = HitTest(scene, ptr.position);
+      if (!hit) continue;
+      InputFeed::ClaimPointer(ptr.id);
+      Component* handler = HandlerFor(hit);
+      if (!handler) continue;  // a backdrop: taken, handled by no one
+      presses[ptr.id] = {Ref<Component>(handler), ptr.position};
+      Down(handler, ptr.position);
+      continue;
+    }
+    auto it = presses.find(ptr.id);
+    if (it == presses.end()) continue;
+    Component* handler = it->second.handler.get();
+    if (!handler) {
+      presses.erase(it);
+      continue;
+    }
+    if (ptr.position != it->second.last) Move(handler, ptr.position, it->second.last);
+    it->second.last = ptr.position;
+    if (ptr.phase == TouchPhase::Ended || ptr.phase == TouchPhase::Canceled) {
+      presses.erase(it);
+      Up(handler, ptr.position, ptr.phase == TouchPhase::Canceled);
+    }
+  }
+}
+
+void EventSystem::Reset() {
+  Presses().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The rectangle of a UI control, relative to its parent's rectangle (the
+// nearest ancestor with a RectTransform; the root canvas covers the screen).
+//
+// The anchors are fractions of the parent's rectangle; the anchor rectangle plus
+// sizeDelta is the control's size, and the pivot (a fraction of the control)
+// sits at the anchors' pivot-weighted point plus anchoredPosition, in canvas
+// units. The object's Transform adds its local position (x, y, canvas units) to
+// that, and its local scale (x, y) scales the control and its children about
+// the pivot, so position and scale tweens move UI too.
+
+#include <boost/describe.hpp>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  enum class Axis { Horizontal, Vertical };
+
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0.0f, 0.0f};
+  Vec2 sizeDelta{100.0f, 100.0f};
+
+  // The rectangle in its parent's canvas units (before this object's scale).
+  Rect rect() const;
+  // Where it is on the screen, in pixels with the origin at the bottom left.
+  Rect ScreenRect() const;
+  // Screen pixels per canvas unit of this control, scale included (x, y).
+  Vec2 screenScale() const;
+  // Sets the size along one axis in canvas units, keeping the anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // The rectangle of the parent this one is laid out in (canvas units).
+  Rect parentRect() const;
+
+ private:
+  struct Mapping {
+    Vec2 offset{0.0f};
+    Vec2 scale{1.0f};
+    Vec2 Apply(Vec2 p) const { return offset + scale * p; }
+  };
+  // This control's rectangle in its own (unscaled) space and the mapping from
+  // that space to screen pixels.
+  void Resolve(Rect& local, Mapping& toScreen) const;
+  static void ResolveParent(const Transform* parent, Rect& rect, Mapping& toScreen);
+
+  BOOST_DESCRIBE_CLASS(RectTransform, (),
+                       (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta), (), ())
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/input/Screen.h"
+#include "engine/time/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-5f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST(CameraTest, RayThroughTheScreenCentreRunsAlongForward) {
+  Runtime runtime;
+  Screen::SetSize(1080, 1920);
+  GameObject* o = runtime.scene().CreateObject("Cam");
+  auto* cam = o->AddComponent<Camera>();
+  o->transform().SetPosition({1, 10, -5});
+  o->transform().SetRotation(Euler(35, 20, 0));
+  const Ray ray = cam->ScreenPointToRay({540, 960, 0});
+  ExpectNear(ray.direction, o->transform().forward());
+  ExpectNear(ray.origin, o->transform().position() + o->transform().forward() * 0.3f);
+}
+
+TEST(CameraTest, EdgeRaysOpenByTheFieldOfViewAndTheScreenAspect) {
+  Runtime runtime;
+  Screen::SetSize(2000, 1000);
+  auto* cam = runtime.scene().CreateObject("Cam")->AddComponent<Camera>();
+  cam->fieldOfView = 90.0f;
+  EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+  // Top centre: 45 degrees up. Right centre: atan(2) to the right.
+  ExpectNear(cam->ScreenPointToRay({1000, 1000, 0}).direction, Normalized({0, 1, 1}));
+  ExpectNear(cam->ScreenPointToRay({2000, 500, 0}).direction, Normalized({2, 0, 1}));
+  // And back to the screen.
+  const Vec3 s = cam->WorldToScreenPoint({2, 0, 1});
+  EXPECT_NEAR(s.x, 2000.0f, 1e-3f);
+  EXPECT_NEAR(s.y, 500.0f, 1e-3f);
+  EXPECT_NEAR(s.z, 1.0f, 1e-6f);
+  Screen::SetSize(1080, 1920);
+}
+
+TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
+  Runtime runtime;
+  EXPECT_EQ(Camera::main(), nullptr);
+  auto* untagged = runtime.scene().CreateObject("Other")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), nullptr);
+  GameObject* first = runtime.scene().CreateObject("Main");
+  first->SetTag("MainCamera");
+  auto* off = first->AddComponent<Camera>();
+  off->SetEnabled(false);
+  GameObject* second = runtime.scene().CreateObject("Main2");
+  second->SetTag("MainCamera");
+  auto* on = second->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), on);
+  second->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  (void)untagged;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "engine/ui/Joystick.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+using namespace engine;
+
+namespace {
+
+// Touch area: the lower half of the screen. Background 200 units wide, so the
+// radius is 100 pixels on the reference screen.
+struct Stick {
+  uitest::UiScene ui;
+  GameObject* area = ui.Place("Area", 0, 0, 1080, 960);
+  Joystick* stick = area->AddComponent<Joystick>();
+  RectTransform* background = nullptr;
+  RectTransform* handle = nullptr;
+  Stick() {
+    GameObject* bg = ui.Place("Background", 440, 200, 200, 200, area);
+    background = bg->GetComponent<RectTransform>();
+    handle = ui.Place("Handle", 0, 0, 50, 50, bg)->GetComponent<RectTransform>();
+    stick->background = background;
+    stick->handle = handle;
+    ui.Frame();
+  }
+  Vec2 Push(Vec2 from, Vec2 offset) {
+    InputFeed::TouchDown(3, from);
+    ui.Frame();
+    InputFeed::TouchMove(3, from + offset);
+    ui.Frame();
+    const Vec2 d = stick->Direction();
+    InputFeed::TouchUp(3);
+    ui.Frame();
+    return d;
+  }
+};
+
+struct PushCase {
+  Vec2 offset;  // pixels from where the finger went down
+  bool snapX, snapY;
+  Vec2 expected;
+};
+
+class JoystickTest : public ::testing::TestWithParam<PushCase> {};
+
+TEST_P(JoystickTest, ValueFromTheFingerOffset) {
+  const PushCase c = GetParam();
+  Stick s;
+  s.stick->snapX = c.snapX;
+  s.stick->snapY = c.snapY;
+  const Vec2 d = s.Push({300, 500}, c.offset);
+  EXPECT_NEAR(d.x, c.expected.x, 1e-4f);
+  EXPECT_NEAR(d.y, c.expected.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoystickTest,
+    ::testing::Values(PushCase{{50, 0}, false, false, {0.5f, 0}},
+                      PushCase{{0, -100}, false, false, {0, -1}},
+                      PushCase{{300, 400}, false, false, {0.6f, 0.8f}},  // beyond: length 1
+                      PushCase{{9, 0}, false, false, {0, 0}},            // inside the dead zone
+                      PushCase{{11, 0}, false, false, {0.11f, 0}},       // just outside it
+                      PushCase{{30, 10}, true, true, {1, 0}},            // 71.6 degrees: right
+                      PushCase{{30, 30}, true, true, {1, 1}},            // diagonal
+                      PushCase{{-10, 40}, true, true, {0, 1}},           // 14 degrees: up
+                      PushCase{{-30, -10}, true, false, {-1, -0.1f}},    // only x snaps
+                      PushCase{{5, 5}, true, true, {0, 0}}));            // dead zone before snap
+
+TEST(JoystickTest, AppearsUnderTheFingerTakesThePressAndRecentresOnRelease) {
+  Stick s;
+  const Vec2 rest = s.background->anchoredPosition;
+  InputFeed::TouchDown(3, {300, 500});
+  s.ui.Frame();
+  EXPECT_TRUE(s.stick->held());
+  EXPECT_TRUE(Input::pointerOverUi()) << "a press on the stick is no world tap";
+  EXPECT_EQ(s.background->ScreenRect().center(), Vec2(300, 500));
+  EXPECT_EQ(s.stick->Direction(), Vec2(0.0f));
+  InputFeed::TouchMove(3, {300, 550});
+  s.ui.Frame();
+  EXPECT_EQ(s.handle->anchoredPosition, Vec2(0, 50));
+  InputFeed::TouchUp(3);
+  s.ui.Frame();
+  EXPECT_FALSE(s.stick->held());
+  EXPECT_EQ(s.stick->Direction(), Vec2(0.0f));
+  EXPECT_EQ(s.background->anchoredPosition, rest);
+
+  // Outside the area it does nothing.
+  InputFeed::TouchDown(4, {300, 1500});
+  s.ui.Frame();
+  EXPECT_FALSE(s.stick->held());
+  EXPECT_FALSE(Input::pointerOverUi());
+}
+
+TEST(JoystickTest, HorizontalOnlyStickIgnoresVerticalMovement) {
+  Stick s;
+  s.stick->axisOptions = AxisOptions::Horizontal;
+  const Vec2 d = s.Push({300, 500}, {-40, 90});
+  EXPECT_NEAR(d.x, -0.4f, 1e-5f);
+  EXPECT_EQ(d.y, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui/UiTestScene.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScaleCase {
+  int w, h;
+  float match;
+  float factor;
+};
+
+class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(CanvasScaleTest, BlendsWidthAndHeightRatiosInLogSpace) {
+  const ScaleCase c = GetParam();
+  uitest::UiScene ui;
+  Screen::SetSize(c.w, c.h);
+  auto* canvas = ui.canvas->GetComponent<Canvas>();
+  canvas->matchWidthOrHeight = c.match;
+  EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4f);
+  const Rect full = ui.canvas->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_NEAR(full.width, static_cast<float>(c.w), 1e-2f) << "the canvas covers the screen";
+  EXPECT_NEAR(full.height, static_cast<float>(c.h), 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
+                         ::testing::Values(ScaleCase{1080, 1920, 0.5f, 1.0f},
+                                           ScaleCase{540, 960, 0.5f, 0.5f},
+                                           ScaleCase{1080, 2400, 0.0f, 1.0f},
+                                           ScaleCase{1080, 2400, 1.0f, 1.25f},
+                                           // sqrt(1 * 1.25)
+                                           ScaleCase{1080, 2400, 0.5f, 1.118034f}));
+
+TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
+  uitest::UiScene ui;
+  Screen::SetSize(540, 960);  // half the reference: 2 canvas units per pixel
+  auto* o = ui.runtime.scene().CreateObject("Panel", &ui.canvas->transform());
+  auto* rt = o->AddComponent<RectTransform>();
+  // Top-right corner, 200 x 100 units, pivot at its own top-right, 20 units in.
+  rt->anchorMin = rt->anchorMax = {1.0f, 1.0f};
+  rt->pivot = {1.0f, 1.0f};
+  rt->anchoredPosition = {-20.0f, -20.0f};
+  rt->sizeDelta = {200.0f, 100.0f};
+  EXPECT_EQ(rt->ScreenRect(), (Rect{540 - 110, 960 - 60, 100, 50}));
+
+  // Stretched horizontally with 50 units of margin on each side.
+  rt->anchorMin = {0.0f, 0.5f};
+  rt->anchorMax = {1.0f, 0.5f};
+  rt->pivot = {0.5f, 0.5f};
+  rt->anchoredPosition = {0.0f, 0.0f};
+  rt->sizeDelta = {-100.0f, 100.0f};
+  EXPECT_EQ(rt->ScreenRect(), (Rect{25, 480 - 25, 490, 50}));
+
+  // The Transform's scale shrinks it about the pivot; children follow.
+  o->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  EXPECT_EQ(rt->ScreenRect(), (Rect{147.5f, 480 - 12.5f, 245, 25}));
+  GameObject* child = ui.Place("Child", 0, 0, 100, 100, o);
+  EXPECT_EQ(child->GetComponent<RectTransform>()->ScreenRect(), (Rect{147.5f, 467.5f, 25, 25}));
+}
+
+TEST(RectTransformTest, SettingTheSizeKeepsTheAnchors) {
+  uitest::UiScene ui;
+  GameObject* parent = ui.Place("View", 0, 0, 800, 600);
+  auto* rt = ui.runtime.scene()
+                 .CreateObject("Container", &parent->transform())
+                 ->AddComponent<RectTransform>();
+  rt->anchorMin = {0.0f, 0.0f};
+  rt->anchorMax = {1.0f, 0.5f};  // stretched: 800 x 300 from the anchors
+  rt->sizeDelta = {0.0f, 0.0f};
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 4 * 250 + 250);
+  EXPECT_FLOAT_EQ(rt->rect().height, 1250.0f);
+  EXPECT_FLOAT_EQ(rt->rect().width, 800.0f);
+  EXPECT_EQ(rt->anchorMax, Vec2(1.0f, 0.5f));
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+  EXPECT_FLOAT_EQ(rt->rect().width, 100.0f);
+}
+
+}  // namespace
