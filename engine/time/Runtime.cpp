@@ -71,6 +71,7 @@ void Runtime::Step(double deltaSeconds) {
   scene_->RunUpdate();
 
   // 6. Timed routines and delayed calls whose wait is over resume.
+  scene_->delayedCalls().Run(t.time);
 
   // 7. Tweens advance by the scaled delta.
 
