@@ -339,7 +339,14 @@ Json WriteValue(const T& value, const WriteContext& ctx) {
       out.push_back(FloatToJson(value[i]));
     return out;
   } else if constexpr (std::is_same_v<T, Quat>) {
-    return WriteValue(EulerAngles(value), ctx);
+    // Rounded to 1e-4 degrees so that a rotation read back and written again
+    // gives the same text (float Euler conversion drifts in the last digits).
+    Vec3 e = EulerAngles(value);
+    for (int i = 0; i < 3; ++i) {
+      float r = std::round(e[i] * 1e4f) / 1e4f;
+      e[i] = (r >= 360.0f || r == 0.0f) ? 0.0f : r;
+    }
+    return WriteValue(e, ctx);
   } else if constexpr (std::is_same_v<T, Color>) {
     return Json::array(
         {FloatToJson(value.r), FloatToJson(value.g), FloatToJson(value.b), FloatToJson(value.a)});
@@ -466,7 +473,7 @@ std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, 
     if (found || name != d.name)
       return;
     found = true;
-    using Args = typename MethodTraits<decltype(d.pointer)>::Args;
+    using Args = typename MethodTraits<std::remove_cv_t<decltype(d.pointer)>>::Args;
     if constexpr (boost::mp11::mp_size<Args>::value == 0) {
       if (hasArg)
         ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
