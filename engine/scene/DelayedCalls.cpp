@@ -40,9 +40,12 @@ bool DelayedCalls::IsPending(const Component& target) const {
 
 void DelayedCalls::Run(double now) {
   // The ids of the calls due now; a call may add or cancel others while we walk.
+  // A few microseconds of slack: frame deltas arrive as floats, so a delay that is
+  // a whole number of frames must not slip to the next one by rounding.
+  constexpr double kSlack = 1e-5;
   std::vector<uint64_t> due;
   for (const Call& c : calls_) {
-    if (c.due <= now)
+    if (c.due <= now + kSlack)
       due.push_back(c.id);
   }
   for (uint64_t id : due) {
