@@ -31,9 +31,10 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
   for (const auto& c : original.components()) {
     if (c->destroying())
       continue;
-    const auto* entry = ctx.registry().Find(std::type_index(typeid(*c)));
+    const Component& source = *c;
+    const auto* entry = ctx.registry().Find(std::type_index(typeid(source)));
     if (!entry || !entry->isComponent) {
-      Debug::Log("Instantiate: " + boost::core::demangle(typeid(*c).name()) + " on \"" +
+      Debug::Log("Instantiate: " + boost::core::demangle(typeid(source).name()) + " on \"" +
                  original.name() + "\" is not a registered type and is not copied");
       continue;
     }

@@ -87,6 +87,9 @@ nlohmann::json ParseContentJson(std::string_view text, const std::string& file) 
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
     throw ContentError(file, "", "not valid JSON at byte " + std::to_string(e.byte));
+  } catch (const nlohmann::json::exception&) {
+    // A number too large for a double (1e999) is not a syntax error to the parser.
+    throw ContentError(file, "", "not valid JSON: a number is out of range");
   }
 }
 

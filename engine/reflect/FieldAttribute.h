@@ -20,6 +20,8 @@ struct FieldAttribute {
   std::string_view field;
   A attribute;
 };
+template <class A>
+FieldAttribute(std::string_view, A) -> FieldAttribute<A>;
 
 // Run-time state: copied when cloning, never read from content, written only
 // when a dump asks for run-time fields.

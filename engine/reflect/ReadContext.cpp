@@ -136,7 +136,8 @@ Component& ReadContext::FindComponent(std::string_view spec) const {
          "\" (known: " + registry_->Names(true) + ")");
   int index = k < 0 ? 0 : k;
   for (const auto& c : object.components()) {
-    if (c->destroying() || std::type_index(typeid(*c)) != entry->type)
+    const Component& each = *c;
+    if (each.destroying() || std::type_index(typeid(each)) != entry->type)
       continue;
     if (index-- == 0)
       return *c;

@@ -409,7 +409,9 @@ void ReadFields(const Json& j, T& out, ReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected an object of fields of " + TypeNameOf(ctx.registry(), typeid(T)) + ", got " +
              ReadContext::Describe(j));
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
     ReadContext::Scope s(ctx, key);
     bool found = false;
     boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {

@@ -41,7 +41,8 @@ std::string WriteContext::ComponentSpec(const Component& component) const {
   const std::type_index type(typeid(component));
   int index = 0, count = 0;
   for (const auto& c : component.gameObject().components()) {
-    if (c->destroying() || std::type_index(typeid(*c)) != type)
+    const Component& each = *c;
+    if (each.destroying() || std::type_index(typeid(each)) != type)
       continue;
     if (c.get() == &component)
       index = count;

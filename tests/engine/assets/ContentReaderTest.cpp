@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedContent,
     ::testing::Values(
         BadCase{"{\"objects\": [", "", "not valid JSON"},
+        BadCase{"{\"objects\": [1e999]}", "", "a number is out of range"},
         BadCase{R"({"objects": {}})", "/objects", "expected a list of objects"},
         BadCase{R"({"things": []})", "/things", "unknown field \"things\" of a scene"},
         BadCase{R"({"objects": [{"tag": "Player"}]})", "/objects/0/name", "expected a string"},
