@@ -17,11 +17,9 @@ class Idle : public engine::Component {};
 void BM_FrameWithUpdatedComponents(benchmark::State& state) {
   engine::Runtime runtime;
   const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i)
-    runtime.scene().CreateObject("t")->AddComponent<Ticker>();
+  for (int i = 0; i < count; ++i) runtime.scene().CreateObject("t")->AddComponent<Ticker>();
   runtime.Step(1.0 / 60.0);
-  for (auto _ : state)
-    runtime.Step(1.0 / 60.0);
+  for (auto _ : state) runtime.Step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["ns_per_component"] = benchmark::Counter(
       static_cast<double>(state.iterations() * count),
@@ -33,11 +31,9 @@ BENCHMARK(BM_FrameWithUpdatedComponents)->Arg(10000);
 void BM_FrameWithIdleComponents(benchmark::State& state) {
   engine::Runtime runtime;
   const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i)
-    runtime.scene().CreateObject("i")->AddComponent<Idle>();
+  for (int i = 0; i < count; ++i) runtime.scene().CreateObject("i")->AddComponent<Idle>();
   runtime.Step(1.0 / 60.0);
-  for (auto _ : state)
-    runtime.Step(1.0 / 60.0);
+  for (auto _ : state) runtime.Step(1.0 / 60.0);
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(0)->Arg(10000);
 

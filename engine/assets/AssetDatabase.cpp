@@ -30,23 +30,19 @@ DataAsset& AssetDatabase::AddDataAsset(std::string name, std::unique_ptr<DataAss
 
 std::vector<DataAsset*> AssetDatabase::dataAssets() const {
   std::vector<DataAsset*> out;
-  for (const auto& [name, asset] : dataAssets_)
-    out.push_back(asset.get());
+  for (const auto& [name, asset] : dataAssets_) out.push_back(asset.get());
   return out;
 }
 
 Asset& AssetDatabase::Resolve(std::string_view kind, std::string_view key) {
   if (kind == "asset") {
-    if (DataAsset* a = FindDataAsset(key))
-      return *a;
+    if (DataAsset* a = FindDataAsset(key)) return *a;
     throw std::runtime_error("no data asset is called \"" + std::string(key) + "\"");
   }
   const auto* loader = registry_->FindReferenceKind(kind);
-  if (!loader)
-    throw std::runtime_error("unknown kind of reference \"" + std::string(kind) + "\"");
+  if (!loader) throw std::runtime_error("unknown kind of reference \"" + std::string(kind) + "\"");
   auto id = std::make_pair(std::string(kind), std::string(key));
-  if (auto it = loaded_.find(id); it != loaded_.end())
-    return *it->second.asset;
+  if (auto it = loaded_.find(id); it != loaded_.end()) return *it->second.asset;
   std::filesystem::path file;
   if (!loader->folder.empty()) {
     file = ContentFile(loader->folder, key);
@@ -56,10 +52,8 @@ Asset& AssetDatabase::Resolve(std::string_view kind, std::string_view key) {
     throw std::runtime_error("an empty name refers to no " + std::string(kind));
   }
   std::unique_ptr<Asset> asset = loader->load(key, file);
-  if (!asset)
-    throw std::runtime_error("no " + std::string(kind) + " \"" + std::string(key) + "\"");
-  if (asset->name().empty())
-    asset->SetName(std::string(key));
+  if (!asset) throw std::runtime_error("no " + std::string(kind) + " \"" + std::string(key) + "\"");
+  if (asset->name().empty()) asset->SetName(std::string(key));
   Asset& ref = *asset;
   referenceOf_[&ref] = id;
   loaded_.emplace(id, Loaded{id.first, id.second, std::move(asset)});
@@ -68,8 +62,7 @@ Asset& AssetDatabase::Resolve(std::string_view kind, std::string_view key) {
 
 bool AssetDatabase::ReferenceOf(const Asset* asset, std::string& kind, std::string& key) const {
   auto it = referenceOf_.find(asset);
-  if (it == referenceOf_.end())
-    return false;
+  if (it == referenceOf_.end()) return false;
   kind = it->second.first;
   key = it->second.second;
   return true;
@@ -87,11 +80,9 @@ void AssetDatabase::AddTemplate(std::string name, GameObject& root) {
 }
 
 std::string AssetDatabase::TemplateName(const GameObject* object) const {
-  if (!object || &object->scene() != &templates_)
-    return {};
+  if (!object || &object->scene() != &templates_) return {};
   for (const auto& [name, root] : templateRoots_) {
-    if (root.get() == object)
-      return name;
+    if (root.get() == object) return name;
   }
   return {};
 }

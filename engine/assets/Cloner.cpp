@@ -29,8 +29,7 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
   copy.transform().SetLocalRotation(t.localRotation());
   copy.transform().SetLocalScale(t.localScale());
   for (const auto& c : original.components()) {
-    if (c->destroying())
-      continue;
+    if (c->destroying()) continue;
     const Component& source = *c;
     const auto* entry = ctx.registry().Find(std::type_index(typeid(source)));
     if (!entry || !entry->isComponent) {
@@ -60,8 +59,7 @@ GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* par
   for (const Pair& p : pairs) {
     p.entry->clone(p.entry->fromComponent(const_cast<Component&>(*p.from)),
                    p.entry->fromComponent(*p.to), ctx);
-    if (!p.from->enabled())
-      p.to->SetEnabled(false);
+    if (!p.from->enabled()) p.to->SetEnabled(false);
   }
   return root;
 }

@@ -21,8 +21,7 @@ std::vector<std::pair<std::string, std::string>> JsonFiles(const std::filesystem
   std::vector<std::pair<std::string, std::string>> out;
   std::error_code ec;
   const auto dir = root / folder;
-  if (!std::filesystem::is_directory(dir, ec))
-    return out;
+  if (!std::filesystem::is_directory(dir, ec)) return out;
   for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
     if (e.is_regular_file() && e.path().extension() == ".json")
       out.emplace_back(e.path().stem().string(),
@@ -42,15 +41,13 @@ Content::Content(std::filesystem::path root, const TypeRegistry& registry)
 }
 
 Content::~Content() {
-  if (current_ == this)
-    current_ = previous_;
+  if (current_ == this) current_ = previous_;
 }
 
 void Content::ReadProject() {
   const nlohmann::json j = ReadContentFile((root_ / kProject).string(), kProject);
   ReadContext ctx(kProject, *registry_, nullptr);
-  if (!j.is_object())
-    ctx.Fail("expected an object {tags, layers, startScene, scenes}");
+  if (!j.is_object()) ctx.Fail("expected an object {tags, layers, startScene, scenes}");
   for (const auto& [key, value] : j.items()) {
     if (key != "tags" && key != "layers" && key != "startScene" && key != "scenes") {
       ReadContext::Scope s(ctx, key);
@@ -79,8 +76,7 @@ void Content::ReadProject() {
   {
     ReadContext::Scope s(ctx, "scenes");
     const auto& list = j.contains("scenes") ? j["scenes"] : nlohmann::json::array();
-    if (!list.is_array())
-      ctx.Fail("expected a list of scenes {\"name\": ..., \"file\": ...}");
+    if (!list.is_array()) ctx.Fail("expected a list of scenes {\"name\": ..., \"file\": ...}");
     for (size_t i = 0; i < list.size(); ++i) {
       ReadContext::Scope e(ctx, i);
       const auto& entry = list[i];
@@ -142,19 +138,15 @@ void Content::LoadAssetsAndTemplates() {
     pending.push_back(std::move(p));
   }
   for (Pending& p : pending) {
-    if (p.asset)
-      ReadDataAssetFields(p.json, *p.asset, *p.ctx);
+    if (p.asset) ReadDataAssetFields(p.json, *p.asset, *p.ctx);
   }
-  for (Pending& p : pending)
-    p.ctx->RunDeferred();
-  for (DataAsset* asset : assets_.dataAssets())
-    asset->OnEnable();
+  for (Pending& p : pending) p.ctx->RunDeferred();
+  for (DataAsset* asset : assets_.dataAssets()) asset->OnEnable();
 }
 
 std::vector<std::string> Content::sceneNames() const {
   std::vector<std::string> out;
-  for (const auto& s : scenes_)
-    out.push_back(s.name);
+  for (const auto& s : scenes_) out.push_back(s.name);
   return out;
 }
 
@@ -165,12 +157,10 @@ bool Content::HasScene(std::string_view name) const {
 
 const Content::SceneEntry& Content::FindScene(std::string_view name) const {
   for (const auto& s : scenes_) {
-    if (s.name == name)
-      return s;
+    if (s.name == name) return s;
   }
   std::string list;
-  for (const auto& s : scenes_)
-    list += (list.empty() ? "" : ", ") + s.name;
+  for (const auto& s : scenes_) list += (list.empty() ? "" : ", ") + s.name;
   if (name.find_first_of("/\\") != std::string_view::npos || name.ends_with(".json"))
     throw ContentError(
         kProject, "/scenes",
@@ -209,15 +199,13 @@ void Content::OpenScene(Runtime& runtime, std::string_view name) const {
 void Content::LoadScene(std::string_view name) const {
   const std::string scene = FindScene(name).name;
   Runtime* runtime = Runtime::Current();
-  if (!runtime)
-    throw std::logic_error("LoadScene needs a running Runtime");
+  if (!runtime) throw std::logic_error("LoadScene needs a running Runtime");
   runtime->AtEndOfFrame([this, runtime, scene] { OpenScene(*runtime, scene); });
 }
 
 void Content::ReloadScene() const {
   Runtime* runtime = Runtime::Current();
-  if (!runtime)
-    throw std::logic_error("ReloadScene needs a running Runtime");
+  if (!runtime) throw std::logic_error("ReloadScene needs a running Runtime");
   LoadScene(runtime->scene().name());
 }
 
@@ -238,10 +226,8 @@ const TypeRegistry& CurrentRegistry() {
 }
 
 Scene& TargetScene(const GameObject& original, Transform* parent) {
-  if (parent)
-    return parent->gameObject().scene();
-  if (!original.scene().dormant())
-    return original.scene();
+  if (parent) return parent->gameObject().scene();
+  if (!original.scene().dormant()) return original.scene();
   if (!Runtime::Current())
     throw std::logic_error("Instantiate of a template needs a running Runtime");
   return Runtime::Current()->scene();
@@ -250,14 +236,12 @@ Scene& TargetScene(const GameObject& original, Transform* parent) {
 }  // namespace
 
 void LoadScene(std::string_view name) {
-  if (!Content::Current())
-    throw std::logic_error("LoadScene needs loaded content");
+  if (!Content::Current()) throw std::logic_error("LoadScene needs loaded content");
   Content::Current()->LoadScene(name);
 }
 
 void ReloadScene() {
-  if (!Content::Current())
-    throw std::logic_error("ReloadScene needs loaded content");
+  if (!Content::Current()) throw std::logic_error("ReloadScene needs loaded content");
   Content::Current()->ReloadScene();
 }
 

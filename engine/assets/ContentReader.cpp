@@ -15,12 +15,10 @@ void CheckKeys(const nlohmann::json& j, std::initializer_list<const char*> allow
                const char* what, ReadContext& ctx) {
   for (const auto& [key, value] : j.items()) {
     bool known = false;
-    for (const char* a : allowed)
-      known = known || key == a;
+    for (const char* a : allowed) known = known || key == a;
     if (!known) {
       std::string list;
-      for (const char* a : allowed)
-        list += (list.empty() ? "" : ", ") + std::string(a);
+      for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
       ReadContext::Scope s(ctx, key);
       ctx.Fail("unknown field \"" + key + "\" of " + what + " (" + list + ")");
     }
@@ -76,8 +74,7 @@ void ReadComponent(const nlohmann::json& j, GameObject& object, ReadContext& ctx
     ReadValue(j["enabled"], enabled, ctx);
   }
   Component* attached = object.AddComponent(std::move(component), *entry.componentType);
-  if (!enabled)
-    attached->SetEnabled(false);
+  if (!enabled) attached->SetEnabled(false);
 }
 
 }  // namespace
@@ -95,8 +92,7 @@ nlohmann::json ParseContentJson(std::string_view text, const std::string& file) 
 
 nlohmann::json ReadContentFile(const std::string& path, const std::string& displayName) {
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw ContentError(displayName, "", "the file cannot be read");
+  if (!in) throw ContentError(displayName, "", "the file cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return ParseContentJson(text.str(), displayName);

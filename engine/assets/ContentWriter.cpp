@@ -34,8 +34,7 @@ nlohmann::json WriteObject(const GameObject& object, const WriteContext& ctx) {
                       {"scale", WriteValue(t.localScale(), ctx)}};
   nlohmann::json components = nlohmann::json::array();
   for (const auto& c : object.components()) {
-    if (!c->destroying())
-      components.push_back(WriteComponent(*c, ctx));
+    if (!c->destroying()) components.push_back(WriteComponent(*c, ctx));
   }
   out["components"] = std::move(components);
   nlohmann::json children = nlohmann::json::array();
@@ -62,8 +61,7 @@ nlohmann::json WriteAsset(const Asset& asset, const WriteContext& ctx) {
 nlohmann::json WriteScene(const Scene& scene, const WriteContext& ctx) {
   nlohmann::json objects = nlohmann::json::array();
   for (const Transform* root : scene.roots()) {
-    if (!root->gameObject().destroying())
-      objects.push_back(WriteObject(root->gameObject(), ctx));
+    if (!root->gameObject().destroying()) objects.push_back(WriteObject(root->gameObject(), ctx));
   }
   return {{"objects", std::move(objects)}};
 }

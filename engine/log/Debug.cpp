@@ -18,8 +18,7 @@ void Debug::Log(std::string_view message) {
     std::fwrite(message.data(), 1, message.size(), stdout);
     std::fputc('\n', stdout);
   }
-  for (LogCapture* c : Captures())
-    c->lines_.emplace_back(message);
+  for (LogCapture* c : Captures()) c->lines_.emplace_back(message);
 }
 
 void Debug::SetEcho(bool on) {

@@ -17,11 +17,9 @@ Quat Euler(const Vec3& d) {
 namespace {
 float Wrap360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
-  if (r < 0.0f)
-    r += 360.0f;
+  if (r < 0.0f) r += 360.0f;
   // fmod of a tiny negative can round up to exactly 360.
-  if (r >= 360.0f)
-    r -= 360.0f;
+  if (r >= 360.0f) r -= 360.0f;
   return r;
 }
 }  // namespace
@@ -47,15 +45,13 @@ Vec3 EulerAngles(const Quat& q) {
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
   const Vec3 n = Normalized(axis);
-  if (n == vec3::zero)
-    return kIdentity;
+  if (n == vec3::zero) return kIdentity;
   return glm::angleAxis(degrees * kDeg2Rad, n);
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
   const Vec3 f = Normalized(forward);
-  if (f == vec3::zero)
-    return kIdentity;
+  if (f == vec3::zero) return kIdentity;
   Vec3 r = glm::cross(up, f);
   if (glm::dot(r, r) < 1e-12f) {
     // Looking straight along `up`: any right axis perpendicular to f will do.
@@ -74,23 +70,20 @@ float Angle(const Quat& a, const Quat& b) {
 
 float Angle(const Vec3& a, const Vec3& b) {
   const float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (denom < 1e-15f)
-    return 0.0f;
+  if (denom < 1e-15f) return 0.0f;
   return std::acos(std::clamp(glm::dot(a, b) / denom, -1.0f, 1.0f)) * kRad2Deg;
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   const float angle = Angle(from, to);
-  if (angle == 0.0f)
-    return to;
+  if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 Quat FromToRotation(const Vec3& from, const Vec3& to) {
   const Vec3 a = Normalized(from);
   const Vec3 b = Normalized(to);
-  if (a == vec3::zero || b == vec3::zero)
-    return kIdentity;
+  if (a == vec3::zero || b == vec3::zero) return kIdentity;
   return glm::rotation(a, b);
 }
 
@@ -130,14 +123,12 @@ Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
 }
 
 float InverseLerp(float a, float b, float value) {
-  if (a == b)
-    return 0.0f;
+  if (a == b) return 0.0f;
   return Clamp01((value - a) / (b - a));
 }
 
 float Repeat(float t, float length) {
-  if (length <= 0.0f)
-    return 0.0f;
+  if (length <= 0.0f) return 0.0f;
   return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
@@ -148,8 +139,7 @@ float PingPong(float t, float length) {
 
 float DeltaAngle(float current, float target) {
   float delta = Repeat(target - current, 360.0f);
-  if (delta > 180.0f)
-    delta -= 360.0f;
+  if (delta > 180.0f) delta -= 360.0f;
   return delta;
 }
 
@@ -158,8 +148,7 @@ float LerpAngle(float a, float b, float t) {
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-  if (std::abs(target - current) <= maxDelta)
-    return target;
+  if (std::abs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
@@ -174,8 +163,7 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
   const float delta = DeltaAngle(current, target);
-  if (-maxDelta < delta && delta < maxDelta)
-    return target;
+  if (-maxDelta < delta && delta < maxDelta) return target;
   return MoveTowards(current, current + delta, maxDelta);
 }
 
@@ -233,8 +221,7 @@ bool Approximately(float a, float b) {
 
 Vec3 ClampMagnitude(const Vec3& v, float maxLength) {
   const float sq = glm::dot(v, v);
-  if (sq > maxLength * maxLength)
-    return v / std::sqrt(sq) * maxLength;
+  if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
   return v;
 }
 
@@ -245,8 +232,7 @@ Vec3 Normalized(const Vec3& v) {
 
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) {
   const float sq = glm::dot(planeNormal, planeNormal);
-  if (sq < 1e-15f)
-    return v;
+  if (sq < 1e-15f) return v;
   return v - planeNormal * glm::dot(v, planeNormal) / sq;
 }
 

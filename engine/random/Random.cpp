@@ -34,8 +34,7 @@ float Random::Value() {
 }
 
 int Random::Range(int min, int max) {
-  if (max <= min)
-    return min;
+  if (max <= min) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   // Multiply-shift maps 32 random bits onto the span without a modulo bias worth noting.
   const uint64_t pick = (static_cast<uint64_t>(NextU32()) * span) >> 32;

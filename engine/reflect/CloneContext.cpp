@@ -6,8 +6,7 @@
 namespace engine {
 
 Transform* CloneContext::MappedTransform(const Transform* from) const {
-  if (!from)
-    return nullptr;
+  if (!from) return nullptr;
   Object* copy = Mapped(&from->gameObject());
   return copy ? &static_cast<GameObject*>(copy)->transform() : nullptr;
 }

@@ -29,14 +29,11 @@ class CloneContext {
   template <class T>
   Ref<T> Remap(const Ref<T>& from) const {
     T* target = from.get();
-    if (!target)
-      return from;
+    if (!target) return from;
     if constexpr (std::is_same_v<T, Transform>) {
-      if (Transform* copy = MappedTransform(target))
-        return Ref<T>(copy);
+      if (Transform* copy = MappedTransform(target)) return Ref<T>(copy);
     } else {
-      if (Object* copy = Mapped(target))
-        return Ref<T>(static_cast<T*>(copy));
+      if (Object* copy = Mapped(target)) return Ref<T>(static_cast<T*>(copy));
     }
     return from;
   }

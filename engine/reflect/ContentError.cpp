@@ -6,8 +6,7 @@ namespace {
 std::string Compose(const std::string& file, const std::string& path, const std::string& problem) {
   std::string out = file.empty() ? "content" : file;
   out += ": ";
-  if (!path.empty())
-    out += path + ": ";
+  if (!path.empty()) out += path + ": ";
   return out + problem;
 }
 }  // namespace

@@ -37,8 +37,7 @@ constexpr const A* FindFieldAttribute(std::string_view field) {
           auto check = [&](const auto& entry) {
             using E = std::remove_cvref_t<decltype(entry)>;
             if constexpr (std::is_same_v<E, FieldAttribute<A>>) {
-              if (!found && entry.field == field)
-                found = &entry.attribute;
+              if (!found && entry.field == field) found = &entry.attribute;
             }
           };
           (check(entries), ...);

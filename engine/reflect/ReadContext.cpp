@@ -13,32 +13,27 @@ namespace {
 
 // "Name[k]" -> ("Name", k); a plain name gives k = -1.
 std::pair<std::string_view, int> SplitIndex(std::string_view segment) {
-  if (segment.size() < 3 || segment.back() != ']')
-    return {segment, -1};
+  if (segment.size() < 3 || segment.back() != ']') return {segment, -1};
   const auto open = segment.rfind('[');
-  if (open == std::string_view::npos || open == 0)
-    return {segment, -1};
+  if (open == std::string_view::npos || open == 0) return {segment, -1};
   int k = -1;
   const auto digits = segment.substr(open + 1, segment.size() - open - 2);
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
-  if (ec != std::errc() || ptr != digits.data() + digits.size() || k < 0)
-    return {segment, -1};
+  if (ec != std::errc() || ptr != digits.data() + digits.size() || k < 0) return {segment, -1};
   return {segment.substr(0, open), k};
 }
 
 std::vector<GameObject*> Named(const std::vector<GameObject*>& list, std::string_view name) {
   std::vector<GameObject*> out;
   for (GameObject* o : list) {
-    if (!o->destroying() && o->name() == name)
-      out.push_back(o);
+    if (!o->destroying() && o->name() == name) out.push_back(o);
   }
   return out;
 }
 
 std::vector<GameObject*> ChildrenOf(const GameObject& o) {
   std::vector<GameObject*> out;
-  for (Transform* t : o.transform().children())
-    out.push_back(&t->gameObject());
+  for (Transform* t : o.transform().children()) out.push_back(&t->gameObject());
   return out;
 }
 
@@ -117,8 +112,7 @@ GameObject& ReadContext::FindObject(std::string_view path) const {
     if (!found)
       Fail("reference to nothing: no object \"" + walked + "\"" +
            (walked == path ? std::string() : " (in \"" + std::string(path) + "\")"));
-    if (slash == std::string_view::npos)
-      return *found;
+    if (slash == std::string_view::npos) return *found;
     rest.remove_prefix(slash + 1);
     list = ChildrenOf(*found);
   }
@@ -137,10 +131,8 @@ Component& ReadContext::FindComponent(std::string_view spec) const {
   int index = k < 0 ? 0 : k;
   for (const auto& c : object.components()) {
     const Component& each = *c;
-    if (each.destroying() || std::type_index(typeid(each)) != entry->type)
-      continue;
-    if (index-- == 0)
-      return *c;
+    if (each.destroying() || std::type_index(typeid(each)) != entry->type) continue;
+    if (index-- == 0) return *c;
   }
   Fail("reference to nothing: \"" + std::string(spec.substr(0, colon)) + "\" has no " +
        std::string(typeName) + (k > 0 ? " number " + std::to_string(k) : std::string()));
@@ -161,15 +153,13 @@ Asset& ReadContext::FindAsset(std::string_view kind, std::string_view key) const
 
 GameObject& ReadContext::FindTemplate(std::string_view name) const {
   GameObject* root = assets_ ? assets_->FindTemplate(name) : nullptr;
-  if (!root)
-    Fail("reference to nothing: no template \"" + std::string(name) + "\"");
+  if (!root) Fail("reference to nothing: no template \"" + std::string(name) + "\"");
   return *root;
 }
 
 std::string ReadContext::Describe(const nlohmann::json& value) {
   std::string text = value.dump();
-  if (text.size() > 40)
-    text = text.substr(0, 37) + "...";
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
   switch (value.type()) {
     case nlohmann::json::value_t::null:
       return "null";

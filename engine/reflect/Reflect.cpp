@@ -16,12 +16,9 @@ void ReadFloats(const Json& j, float* out, size_t count, ReadContext& ctx, const
 
 namespace {
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 }  // namespace
@@ -36,8 +33,7 @@ void ReadColor(const Json& j, Color& out, ReadContext& ctx) {
     for (size_t i = 1; ok && i < text.size(); i += 2) {
       const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
       ok = hi >= 0 && lo >= 0;
-      if (ok)
-        channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+      if (ok) channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     if (!ok)
       ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + ReadContext::Describe(j));
@@ -53,6 +49,11 @@ void ReadColor(const Json& j, Color& out, ReadContext& ctx) {
 }
 
 void ReadLayerMask(const Json& j, LayerMask& out, ReadContext& ctx) {
+  if (j.is_object() && j.size() == 1 && j.contains("value")) {
+    ReadContext::Scope s(ctx, "value");
+    ReadInteger(j["value"], out.value, ctx);
+    return;
+  }
   if (j.is_number()) {
     ReadInteger(j, out.value, ctx);
     return;
@@ -64,8 +65,7 @@ void ReadLayerMask(const Json& j, LayerMask& out, ReadContext& ctx) {
     ReadContext::Scope s(ctx, i);
     int layer = 0;
     ReadInteger(j[i], layer, ctx);
-    if (layer < 0 || layer > 31)
-      ctx.Fail("layer " + std::to_string(layer) + " is outside 0..31");
+    if (layer < 0 || layer > 31) ctx.Fail("layer " + std::to_string(layer) + " is outside 0..31");
     out.value |= uint32_t{1} << layer;
   }
 }
@@ -73,8 +73,7 @@ void ReadLayerMask(const Json& j, LayerMask& out, ReadContext& ctx) {
 Json WriteLayerMask(const LayerMask& mask) {
   Json out = Json::array();
   for (int layer = 0; layer < 32; ++layer) {
-    if (mask.Contains(layer))
-      out.push_back(layer);
+    if (mask.Contains(layer)) out.push_back(layer);
   }
   return out;
 }
@@ -84,17 +83,14 @@ std::pair<std::string, std::string> ReadReference(const Json& j, ReadContext& ct
   std::string expected;
   for (const char* k : kinds)
     expected += (expected.empty() ? "{\"" : " or {\"") + std::string(k) + "\": ...}";
-  if (expected.empty())
-    expected = "{\"asset\": name} or another asset reference";
+  if (expected.empty()) expected = "{\"asset\": name} or another asset reference";
   if (!j.is_object() || j.size() != 1 || !j.begin().value().is_string())
     ctx.Fail("expected a reference " + expected + " or null, got " + ReadContext::Describe(j));
   const std::string kind = j.begin().key();
   bool allowed =
       kinds.size() == 0 ? kind != "object" && kind != "component" && kind != "template" : false;
-  for (const char* k : kinds)
-    allowed = allowed || kind == k;
-  if (!allowed)
-    ctx.Fail("wrong kind of reference \"" + kind + "\" here; expected " + expected);
+  for (const char* k : kinds) allowed = allowed || kind == k;
+  if (!allowed) ctx.Fail("wrong kind of reference \"" + kind + "\" here; expected " + expected);
   if (kinds.size() == 0 && kind != "asset" && !ctx.registry().FindReferenceKind(kind))
     ctx.Fail("unknown kind of reference \"" + kind + "\"");
   return {kind, j.begin().value().get<std::string>()};
@@ -102,8 +98,7 @@ std::pair<std::string, std::string> ReadReference(const Json& j, ReadContext& ct
 
 void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
   out.ClearPersistentCalls();
-  if (j.is_null())
-    return;
+  if (j.is_null()) return;
   if (!j.is_array())
     ctx.Fail("expected a list of calls {\"target\": \"Path:Type\", \"method\": \"Name\"}, got " +
              ReadContext::Describe(j));
@@ -128,8 +123,7 @@ void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
       ReadContext::Scope k(ctx, "method");
       ReadValue(entry.contains("method") ? entry["method"] : Json(), call.method, ctx);
     }
-    if (entry.contains("arg"))
-      call.argument = entry["arg"];
+    if (entry.contains("arg")) call.argument = entry["arg"];
     out.AddPersistentCall(call);
     ctx.Defer([&out, &ctx, i] {
       EventHook::PersistentCall& bound = out.persistentCalls()[i];
@@ -156,8 +150,7 @@ Json WriteHook(const EventHook& hook, const WriteContext& ctx) {
     const auto* target = dynamic_cast<const Component*>(call.targetObject.get());
     entry["target"] = target ? ctx.ComponentSpec(*target) : call.targetPath;
     entry["method"] = call.method;
-    if (!call.argument.is_null())
-      entry["arg"] = call.argument;
+    if (!call.argument.is_null()) entry["arg"] = call.argument;
     out.push_back(std::move(entry));
   }
   return out;

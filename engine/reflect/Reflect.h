@@ -118,8 +118,7 @@ constexpr bool kAlwaysFalse = false;
 
 // Floats go to JSON as the shortest decimal that reads back to the same float.
 inline Json FloatToJson(float value) {
-  if (!std::isfinite(value))
-    return nullptr;
+  if (!std::isfinite(value)) return nullptr;
   char buffer[32];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   double shortest = 0.0;
@@ -141,13 +140,11 @@ template <class T>
 void ReadInteger(const Json& j, T& out, ReadContext& ctx) {
   if (j.is_number_unsigned()) {
     const auto v = j.get<uint64_t>();
-    if (!std::in_range<T>(v))
-      ctx.Fail("the number " + std::to_string(v) + " is out of range");
+    if (!std::in_range<T>(v)) ctx.Fail("the number " + std::to_string(v) + " is out of range");
     out = static_cast<T>(v);
   } else if (j.is_number_integer()) {
     const auto v = j.get<int64_t>();
-    if (!std::in_range<T>(v))
-      ctx.Fail("the number " + std::to_string(v) + " is out of range");
+    if (!std::in_range<T>(v)) ctx.Fail("the number " + std::to_string(v) + " is out of range");
     out = static_cast<T>(v);
   } else if (j.is_number_float()) {
     const double v = j.get<double>();
@@ -173,21 +170,18 @@ template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx) {
   using namespace reflect;
   if constexpr (std::is_same_v<T, bool>) {
-    if (!j.is_boolean())
-      ctx.Fail("expected true or false, got " + ReadContext::Describe(j));
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + ReadContext::Describe(j));
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     ReadInteger(j, out, ctx);
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number())
-      ctx.Fail("expected a number, got " + ReadContext::Describe(j));
+    if (!j.is_number()) ctx.Fail("expected a number, got " + ReadContext::Describe(j));
     const double v = j.get<double>();
     if (std::is_same_v<T, float> && std::abs(v) > std::numeric_limits<float>::max())
       ctx.Fail("the number " + j.dump() + " is out of range");
     out = static_cast<T>(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!j.is_string())
-      ctx.Fail("expected a string, got " + ReadContext::Describe(j));
+    if (!j.is_string()) ctx.Fail("expected a string, got " + ReadContext::Describe(j));
     out = j.get<std::string>();
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
@@ -222,8 +216,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
   } else if constexpr (std::is_same_v<T, LayerMask>) {
     ReadLayerMask(j, out, ctx);
   } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array())
-      ctx.Fail("expected a list, got " + ReadContext::Describe(j));
+    if (!j.is_array()) ctx.Fail("expected a list, got " + ReadContext::Describe(j));
     out.clear();
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
@@ -241,8 +234,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
   } else if constexpr (IsRef<T>::value) {
     using U = typename IsRef<T>::Target;
     out.Reset();
-    if (j.is_null())
-      return;
+    if (j.is_null()) return;
     auto [kind, key] = ReadReference(
         j, ctx,
         std::is_same_v<U, GameObject> ? std::initializer_list<const char*>{"object", "template"}
@@ -275,8 +267,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
         Component* found = nullptr;
         if (key.find(':') == std::string::npos) {
           found = ctx.FindObject(key).template GetComponent<U>();
-          if (!found)
-            ctx.Fail("\"" + key + "\" has no " + TypeNameOf(ctx.registry(), typeid(U)));
+          if (!found) ctx.Fail("\"" + key + "\" has no " + TypeNameOf(ctx.registry(), typeid(U)));
         } else {
           found = &ctx.FindComponent(key);
         }
@@ -289,15 +280,13 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
     });
   } else if constexpr (std::is_same_v<T, TemplateRef>) {
     out.root.Reset();
-    if (j.is_null())
-      return;
+    if (j.is_null()) return;
     auto [kind, key] = ReadReference(j, ctx, {"template"});
     ctx.Defer([&out, &ctx, key = key] { out.root = Ref<GameObject>(&ctx.FindTemplate(key)); });
   } else if constexpr (kIsAssetPointer<T>) {
     using U = std::remove_cv_t<std::remove_pointer_t<T>>;
     out = nullptr;
-    if (j.is_null())
-      return;
+    if (j.is_null()) return;
     auto [kind, key] = ReadReference(j, ctx, {});
     Asset& asset = ctx.FindAsset(kind, key);
     U* typed = dynamic_cast<U*>(&asset);
@@ -326,17 +315,14 @@ Json WriteValue(const T& value, const WriteContext& ctx) {
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
       Json out;
       boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto d) {
-        if (out.is_null() && d.value == value)
-          out = d.name;
+        if (out.is_null() && d.value == value) out = d.name;
       });
-      if (!out.is_null())
-        return out;
+      if (!out.is_null()) return out;
     }
     return static_cast<std::underlying_type_t<T>>(value);
   } else if constexpr (kIsGlmVector<T>) {
     Json out = Json::array();
-    for (int i = 0; i < T::length(); ++i)
-      out.push_back(FloatToJson(value[i]));
+    for (int i = 0; i < T::length(); ++i) out.push_back(FloatToJson(value[i]));
     return out;
   } else if constexpr (std::is_same_v<T, Quat>) {
     // Rounded to 1e-4 degrees so that a rotation read back and written again
@@ -354,8 +340,7 @@ Json WriteValue(const T& value, const WriteContext& ctx) {
     return WriteLayerMask(value);
   } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
     Json out = Json::array();
-    for (const auto& element : value)
-      out.push_back(WriteValue(element, ctx));
+    for (const auto& element : value) out.push_back(WriteValue(element, ctx));
     return out;
   } else if constexpr (IsRef<T>::value) {
     using U = typename IsRef<T>::Target;
@@ -388,11 +373,9 @@ void CloneValue(const T& from, T& to, const CloneContext& ctx) {
     to.root = ctx.Remap(from.root);
   } else if constexpr (IsVector<T>::value) {
     to.resize(from.size());
-    for (size_t i = 0; i < from.size(); ++i)
-      CloneValue(from[i], to[i], ctx);
+    for (size_t i = 0; i < from.size(); ++i) CloneValue(from[i], to[i], ctx);
   } else if constexpr (IsStdArray<T>::value) {
-    for (size_t i = 0; i < from.size(); ++i)
-      CloneValue(from[i], to[i], ctx);
+    for (size_t i = 0; i < from.size(); ++i) CloneValue(from[i], to[i], ctx);
   } else if constexpr (std::is_same_v<T, EventHook>) {
     ctx.CloneHook(from, to);
   } else if constexpr (kIsRecord<T>) {
@@ -415,8 +398,7 @@ void ReadFields(const Json& j, T& out, ReadContext& ctx) {
     ReadContext::Scope s(ctx, key);
     bool found = false;
     boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
-      if (found || key != d.name)
-        return;
+      if (found || key != d.name) return;
       found = true;
       if (HasFieldAttribute<T, NotStored>(d.name))
         ctx.Fail("field \"" + key + "\" is run-time state and is not read from content");
@@ -431,8 +413,7 @@ template <class T>
 Json WriteFields(const T& value, const WriteContext& ctx) {
   Json out = Json::object();
   boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
-    if (!ctx.options().runtimeFields && HasFieldAttribute<T, NotStored>(d.name))
-      return;
+    if (!ctx.options().runtimeFields && HasFieldAttribute<T, NotStored>(d.name)) return;
     out[d.name] = WriteValue(value.*d.pointer, ctx);
   });
   return out;
@@ -472,13 +453,11 @@ std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, 
   bool found = false;
   const bool hasArg = arg && !arg->is_null();
   boost::mp11::mp_for_each<Methods>([&](auto d) {
-    if (found || name != d.name)
-      return;
+    if (found || name != d.name) return;
     found = true;
     using Args = typename MethodTraits<std::remove_cv_t<decltype(d.pointer)>>::Args;
     if constexpr (boost::mp11::mp_size<Args>::value == 0) {
-      if (hasArg)
-        ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
+      if (hasArg) ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
       bound = [m = d.pointer](Object& o) { (Self<T>(o).*m)(); };
     } else if constexpr (boost::mp11::mp_size<Args>::value == 1) {
       using A = std::remove_cvref_t<boost::mp11::mp_first<Args>>;

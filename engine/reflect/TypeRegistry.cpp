@@ -5,12 +5,9 @@
 namespace engine {
 
 std::string TypeNameOf(const TypeRegistry& registry, const std::type_info& type) {
-  if (const auto* e = registry.Find(std::type_index(type)))
-    return e->name;
-  if (type == typeid(GameObject))
-    return "GameObject";
-  if (type == typeid(Transform))
-    return "Transform";
+  if (const auto* e = registry.Find(std::type_index(type))) return e->name;
+  if (type == typeid(GameObject)) return "GameObject";
+  if (type == typeid(Transform)) return "Transform";
   return boost::core::demangle(type.name());
 }
 
@@ -54,10 +51,8 @@ const TypeRegistry::ReferenceKind* TypeRegistry::FindReferenceKind(std::string_v
 std::string TypeRegistry::Names(bool components) const {
   std::string out;
   for (const auto& [name, e] : byName_) {
-    if (e.isComponent != components)
-      continue;
-    if (!out.empty())
-      out += ", ";
+    if (e.isComponent != components) continue;
+    if (!out.empty()) out += ", ";
     out += name;
   }
   return out.empty() ? "none" : out;

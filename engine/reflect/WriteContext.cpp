@@ -15,10 +15,8 @@ std::string Step(const GameObject& object) {
   int index = 0, count = 0;
   for (Transform* t : siblings) {
     const GameObject& s = t->gameObject();
-    if (s.destroying() || s.name() != object.name())
-      continue;
-    if (&s == &object)
-      index = count;
+    if (s.destroying() || s.name() != object.name()) continue;
+    if (&s == &object) index = count;
     ++count;
   }
   return count > 1 ? object.name() + "[" + std::to_string(index) + "]" : object.name();
@@ -42,44 +40,35 @@ std::string WriteContext::ComponentSpec(const Component& component) const {
   int index = 0, count = 0;
   for (const auto& c : component.gameObject().components()) {
     const Component& each = *c;
-    if (each.destroying() || std::type_index(typeid(each)) != type)
-      continue;
-    if (c.get() == &component)
-      index = count;
+    if (each.destroying() || std::type_index(typeid(each)) != type) continue;
+    if (c.get() == &component) index = count;
     ++count;
   }
   std::string spec =
       PathOf(component.gameObject()) + ":" + TypeNameOf(*registry_, typeid(component));
-  if (count > 1)
-    spec += "[" + std::to_string(index) + "]";
+  if (count > 1) spec += "[" + std::to_string(index) + "]";
   return spec;
 }
 
 nlohmann::json WriteContext::ObjectRef(const GameObject* object) const {
-  if (!object)
-    return nullptr;
+  if (!object) return nullptr;
   if (assets_) {
     const std::string name = assets_->TemplateName(object);
-    if (!name.empty())
-      return {{"template", name}};
+    if (!name.empty()) return {{"template", name}};
   }
   return {{"object", PathOf(*object)}};
 }
 
 nlohmann::json WriteContext::ComponentRef(const Component* component) const {
-  if (!component)
-    return nullptr;
+  if (!component) return nullptr;
   return {{"component", ComponentSpec(*component)}};
 }
 
 nlohmann::json WriteContext::AssetRef(const Asset* asset) const {
-  if (!asset)
-    return nullptr;
+  if (!asset) return nullptr;
   std::string kind, key;
-  if (assets_ && assets_->ReferenceOf(asset, kind, key))
-    return {{kind, key}};
-  if (dynamic_cast<const DataAsset*>(asset))
-    return {{"asset", asset->name()}};
+  if (assets_ && assets_->ReferenceOf(asset, kind, key)) return {{kind, key}};
+  if (dynamic_cast<const DataAsset*>(asset)) return {{"asset", asset->name()}};
   return nullptr;
 }
 

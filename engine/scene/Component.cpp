@@ -1,13 +1,14 @@
 #include "engine/scene/Component.h"
 
+#include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Runtime.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on)
-    return;
+  if (enabled_ == on) return;
   enabled_ = on;
   gameObject_->scene().EnabledChanged(*this);
 }
@@ -35,6 +36,23 @@ bool Component::IsInvoking(std::string_view method) const {
 
 bool Component::IsInvoking() const {
   return scene().delayedCalls().IsPending(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  Runtime* runtime = Runtime::Current();
+  if (!runtime) {
+    Debug::Log("StartRoutine needs a running Runtime; the routine does not start");
+    return {};
+  }
+  return runtime->routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+  handle.Stop();
+}
+
+void Component::StopAllRoutines() {
+  if (Runtime* runtime = Runtime::Current()) runtime->routines().StopAll(*this);
 }
 
 }  // namespace engine

@@ -9,12 +9,16 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
+struct Collision;
 class Scene;
 class Transform;
 
@@ -57,6 +61,21 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // The app went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  // The app's window gained (true) or lost (false) the input focus.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+  // Physics notifications, delivered after each physics step to the live components
+  // of both objects of a pair (and of the Rigidbody's object when a collider belongs
+  // to a body on a parent). Triggers: any pair with at least one trigger collider.
+  // Contacts: solid pairs where at least one side is a non-kinematic Rigidbody.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -78,6 +97,14 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+
+  // Timed routines run by the current Runtime. A routine ends when it returns, when
+  // stopped, or when this component is destroyed or its object deactivated
+  // (disabling the component alone does not stop it). Starting one on an inactive
+  // object is refused with a log line.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
 
   // Delayed calls of this component's own described methods by name, on scaled
   // time (seconds). They end when the component is destroyed.

@@ -24,16 +24,14 @@ void DelayedCalls::Cancel(const Component& target, std::string_view method) {
 
 bool DelayedCalls::IsPending(const Component& target, std::string_view method) const {
   for (const Call& c : calls_) {
-    if (c.owner == &target && c.method == method && c.target)
-      return true;
+    if (c.owner == &target && c.method == method && c.target) return true;
   }
   return false;
 }
 
 bool DelayedCalls::IsPending(const Component& target) const {
   for (const Call& c : calls_) {
-    if (c.owner == &target && c.target)
-      return true;
+    if (c.owner == &target && c.target) return true;
   }
   return false;
 }
@@ -45,14 +43,12 @@ void DelayedCalls::Run(double now) {
   constexpr double kSlack = 1e-5;
   std::vector<uint64_t> due;
   for (const Call& c : calls_) {
-    if (c.due <= now + kSlack)
-      due.push_back(c.id);
+    if (c.due <= now + kSlack) due.push_back(c.id);
   }
   for (uint64_t id : due) {
     auto it =
         std::find_if(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
-    if (it == calls_.end())
-      continue;  // cancelled by an earlier call of this frame
+    if (it == calls_.end()) continue;  // cancelled by an earlier call of this frame
     Component* target = it->target.get();
     if (!target || target->destroying()) {
       Debug::Log("Invoke: the component for \"" + it->method + "\" is gone; the call is skipped");

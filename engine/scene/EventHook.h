@@ -50,12 +50,10 @@ class EventHook {
     // Copies, so a call may add or remove listeners without breaking the walk.
     const auto persistent = persistent_;
     for (const auto& p : persistent) {
-      if (p.call && (!p.target || p.target->alive))
-        p.call();
+      if (p.call && (!p.target || p.target->alive)) Guarded("an event hook", p.call);
     }
     const auto listeners = listeners_;
-    for (const auto& l : listeners)
-      l.fn();
+    for (const auto& l : listeners) Guarded("an event hook listener", l.fn);
   }
 
  private:

@@ -22,8 +22,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active)
-    return;
+  if (activeSelf_ == active) return;
   activeSelf_ = active;
   scene_->RefreshActive(*this);
 }

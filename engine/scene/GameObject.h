@@ -55,10 +55,8 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (c->destroying_)
-        continue;
-      if (auto* t = dynamic_cast<T*>(c.get()))
-        return t;
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
   }
@@ -66,23 +64,18 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (c->destroying_)
-        continue;
-      if (auto* t = dynamic_cast<T*>(c.get()))
-        out.push_back(t);
+      if (c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
   }
   // Depth first, this object first. Inactive objects are skipped unless asked for.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_)
-      return nullptr;
-    if (T* t = GetComponent<T>())
-      return t;
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_.children()) {
-      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
-        return t;
+      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     }
     return nullptr;
   }
@@ -96,8 +89,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
-      if (T* found = t->gameObject().GetComponent<T>())
-        return found;
+      if (T* found = t->gameObject().GetComponent<T>()) return found;
     }
     return nullptr;
   }
@@ -112,10 +104,8 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component, const ComponentType& type);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_)
-      return;
-    for (T* t : GetComponents<T>())
-      out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : transform_.children()) {
       child->gameObject().CollectInChildren(out, includeInactive);
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/MissingReference.h"
+
 namespace engine {
 
 // Shared by a scene thing and every Ref to it; cleared when the thing is destroyed.
@@ -40,15 +42,19 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target)
-      anchor_ = target->anchor();
+    if (target) anchor_ = target->anchor();
   }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return anchor_ && anchor_->alive ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Following an empty Ref throws MissingReference (see MissingReference.h).
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* target = get();
+    if (!target) throw MissingReference();
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   // True for a Ref that once pointed at something which is gone now.
   bool expired() const { return anchor_ && !anchor_->alive; }

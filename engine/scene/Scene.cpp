@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -13,10 +15,19 @@ bool RunsBefore(const Component* a, const Component* b) {
   return oa != ob ? oa < ob : a->sequence() < b->sequence();
 }
 
+// Calls a hook of `c`; a missing reference ends that call only.
+template <class F>
+void Dispatch(const Component& c, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const MissingReference&) {
+    ReportMissingReference(std::string(hook) + " of \"" + c.gameObject().name() + "\"");
+  }
+}
+
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
-  for (Transform* child : object.transform().children())
-    CollectSubtree(child->gameObject(), out);
+  for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
@@ -47,8 +58,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& o : objects_) {
-    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag)
-      return o.get();
+    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
   }
   return nullptr;
 }
@@ -56,8 +66,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_) {
-    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag)
-      out.push_back(o.get());
+    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
   }
   return out;
 }
@@ -66,8 +75,7 @@ std::vector<GameObject*> Scene::objects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
   for (const auto& o : objects_) {
-    if (!o->destroying_)
-      out.push_back(o.get());
+    if (!o->destroying_) out.push_back(o.get());
   }
   return out;
 }
@@ -75,8 +83,7 @@ std::vector<GameObject*> Scene::objects() const {
 // --- lifecycle -------------------------------------------------------------
 
 void Scene::Attached(Component& c) {
-  if (!c.gameObject_->activeInHierarchy_)
-    return;  // wakes when the object is activated
+  if (!c.gameObject_->activeInHierarchy_) return;  // wakes when the object is activated
   if (batchDepth_ > 0) {
     batchQueue_.push_back(&c);
     return;
@@ -85,52 +92,45 @@ void Scene::Attached(Component& c) {
 }
 
 void Scene::Activate(Component& c) {
-  if (dormant_ || c.destroying_ || !c.gameObject_->activeInHierarchy_)
-    return;
+  if (dormant_ || c.destroying_ || !c.gameObject_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    c.Awake();
+    Dispatch(c, "Awake", [&] { c.Awake(); });
   }
   if (c.enabled_ && !c.live_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) {
     c.live_ = true;
-    c.OnEnable();
+    Dispatch(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
   }
 }
 
 void Scene::Deactivate(Component& c) {
-  if (!c.live_)
-    return;
+  if (!c.live_) return;
   c.live_ = false;
-  c.OnDisable();
+  Dispatch(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Scene::QueueStart(Component& c) {
-  if (c.started_ || c.pendingStart_)
-    return;
+  if (c.started_ || c.pendingStart_) return;
   c.pendingStart_ = true;
   pendingStart_.push_back(&c);
 }
 
 void Scene::EnabledChanged(Component& c) {
-  if (c.destroying_)
-    return;
+  if (c.destroying_) return;
   if (!c.enabled_) {
     Deactivate(c);
     return;
   }
-  if (!c.gameObject_->activeInHierarchy_)
-    return;
-  if (batchDepth_ > 0 && !c.awoken_)
-    return;  // the batch wakes it
+  if (!c.gameObject_->activeInHierarchy_) return;
+  if (batchDepth_ > 0 && !c.awoken_) return;  // the batch wakes it
   Activate(c);
 }
 
 void Scene::RefreshActive(GameObject& object) {
   const Transform* parent = object.transform_.parent_;
   const bool now = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-  if (now == object.activeInHierarchy_)
-    return;
+  if (now == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = now;
   // Callbacks may add components or move children; walk what was there before.
   const size_t count = object.components_.size();
@@ -149,8 +149,7 @@ void Scene::RefreshActive(GameObject& object) {
   }
   const std::vector<Transform*> children = object.transform_.children_;
   for (Transform* child : children) {
-    if (child->parent_ == &object.transform_)
-      RefreshActive(child->gameObject());
+    if (child->parent_ == &object.transform_) RefreshActive(child->gameObject());
   }
 }
 
@@ -179,8 +178,7 @@ Scene::ActivationBatch::ActivationBatch(Scene& scene) : scene_(scene) {
 }
 
 Scene::ActivationBatch::~ActivationBatch() {
-  if (--scene_.batchDepth_ == 0)
-    scene_.FlushBatch();
+  if (--scene_.batchDepth_ == 0) scene_.FlushBatch();
 }
 
 void Scene::FlushBatch() {
@@ -189,8 +187,7 @@ void Scene::FlushBatch() {
     queue.swap(batchQueue_);
     std::stable_sort(queue.begin(), queue.end(), RunsBefore);
     queue.erase(std::unique(queue.begin(), queue.end()), queue.end());
-    for (Component* c : queue)
-      Activate(*c);
+    for (Component* c : queue) Activate(*c);
   }
 }
 
@@ -203,28 +200,23 @@ void Scene::RunStarts() {
   std::stable_sort(starting.begin(), starting.end(), RunsBefore);
   for (Component* c : starting) {
     c->pendingStart_ = false;
-    if (c->started_ || !c->live_ || c->destroying_)
-      continue;
+    if (c->started_ || !c->live_ || c->destroying_) continue;
     c->started_ = true;
-    c->Start();
+    Dispatch(*c, "Start", [&] { c->Start(); });
     // Joining the per-frame lists only once started keeps Start before the first
     // FixedUpdate and Update. Only types that override a hook are listed for it.
     const ComponentType& type = c->type();
     auto join = [c](PhaseList& list, bool& dirty) {
-      if (!list.empty() && RunsBefore(c, list.back()))
-        dirty = true;
+      if (!list.empty() && RunsBefore(c, list.back())) dirty = true;
       list.push_back(c);
     };
-    if (type.hasFixedUpdate)
-      join(fixedUpdate_, fixedDirty_);
-    if (type.hasUpdate)
-      join(update_, updateDirty_);
-    if (type.hasLateUpdate)
-      join(lateUpdate_, lateDirty_);
+    if (type.hasFixedUpdate) join(fixedUpdate_, fixedDirty_);
+    if (type.hasUpdate) join(update_, updateDirty_);
+    if (type.hasLateUpdate) join(lateUpdate_, lateDirty_);
   }
 }
 
-void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)()) {
+void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name) {
   if (dirty) {
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     dirty = false;
@@ -233,70 +225,87 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)()) {
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->live_ && !c->destroying_)
-      (c->*hook)();
+    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { (c->*hook)(); });
   }
 }
 
 void Scene::RunFixedUpdate() {
-  RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate);
+  RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate, "FixedUpdate");
 }
-void Scene::RunUpdate() {
-  RunPhase(update_, updateDirty_, &Component::Update);
-}
-void Scene::RunLateUpdate() {
-  RunPhase(lateUpdate_, lateDirty_, &Component::LateUpdate);
+void Scene::RunPhysicsStep(float seconds) {
+  if (physics_) physics_->Step(seconds);
 }
 
-void Scene::RunApplicationQuit() {
+PhysicsWorld& Scene::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
+void Scene::RunUpdate() {
+  RunPhase(update_, updateDirty_, &Component::Update, "Update");
+}
+void Scene::RunLateUpdate() {
+  RunPhase(lateUpdate_, lateDirty_, &Component::LateUpdate, "LateUpdate");
+}
+
+std::vector<Component*> Scene::AwakeComponents() const {
   std::vector<Component*> all;
   for (const auto& o : objects_) {
     for (const auto& c : o->components_) {
-      if (c->awoken_ && !c->destroying_)
-        all.push_back(c.get());
+      if (c->awoken_ && !c->destroying_) all.push_back(c.get());
     }
   }
   std::stable_sort(all.begin(), all.end(), RunsBefore);
-  for (Component* c : all)
-    c->OnApplicationQuit();
+  return all;
+}
+
+void Scene::RunApplicationQuit() {
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  }
+}
+
+void Scene::RunApplicationPause(bool paused) {
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
+}
+
+void Scene::RunApplicationFocus(bool focused) {
+  for (Component* c : AwakeComponents()) {
+    Dispatch(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+  }
 }
 
 // --- destruction -----------------------------------------------------------
 
 void Scene::Destroy(GameObject* object) {
-  if (!object || object->destroying_ || object->scene_ != this)
-    return;
+  if (!object || object->destroying_ || object->scene_ != this) return;
   // Marked at once, subtree and all, so no later phase of this frame runs them.
   std::vector<GameObject*> subtree;
   CollectSubtree(*object, subtree);
   for (GameObject* o : subtree) {
     o->destroying_ = true;
-    for (auto& c : o->components_)
-      c->destroying_ = true;
+    for (auto& c : o->components_) c->destroying_ = true;
   }
   destroyObjects_.emplace_back(object);
 }
 
 void Scene::Destroy(GameObject* object, float delaySeconds) {
-  if (!object)
-    return;
-  if (delaySeconds <= 0.0f)
-    return Destroy(object);
+  if (!object) return;
+  if (delaySeconds <= 0.0f) return Destroy(object);
   delayed_.push_back({Ref<GameObject>(object), {}, Time::time() + delaySeconds});
 }
 
 void Scene::Destroy(Component* component) {
-  if (!component || component->destroying_ || &component->scene() != this)
-    return;
+  if (!component || component->destroying_ || &component->scene() != this) return;
   component->destroying_ = true;
   destroyComponents_.emplace_back(component);
 }
 
 void Scene::Destroy(Component* component, float delaySeconds) {
-  if (!component)
-    return;
-  if (delaySeconds <= 0.0f)
-    return Destroy(component);
+  if (!component) return;
+  if (delaySeconds <= 0.0f) return Destroy(component);
   delayed_.push_back({{}, Ref<Component>(component), Time::time() + delaySeconds});
 }
 
@@ -305,18 +314,14 @@ void Scene::RunEndOfFrame() {
     const double now = Time::time();
     std::vector<Delayed> due;
     std::erase_if(delayed_, [&](Delayed& d) {
-      if (!d.object && !d.component)
-        return true;
-      if (d.due > now)
-        return false;
+      if (!d.object && !d.component) return true;
+      if (d.due > now) return false;
       due.push_back(d);
       return true;
     });
     for (Delayed& d : due) {
-      if (d.object)
-        Destroy(d.object.get());
-      if (d.component)
-        Destroy(d.component.get());
+      if (d.object) Destroy(d.object.get());
+      if (d.component) Destroy(d.component.get());
     }
   }
   SweepDestroyed();
@@ -336,18 +341,15 @@ void Scene::SweepDestroyed() {
         // A child whose parent also goes is taken with the parent's subtree.
         bool ancestorDying = false;
         for (Transform* t = o->transform_.parent_; t; t = t->parent_) {
-          if (t->gameObject().destroying_)
-            ancestorDying = true;
+          if (t->gameObject().destroying_) ancestorDying = true;
         }
-        if (!ancestorDying)
-          CollectSubtree(*o, dying);
+        if (!ancestorDying) CollectSubtree(*o, dying);
       }
     }
     std::vector<Component*> dyingComponents;
     for (auto& ref : componentRefs) {
       if (Component* c = ref.get()) {
-        if (!c->gameObject_->destroying_)
-          dyingComponents.push_back(c);
+        if (!c->gameObject_->destroying_) dyingComponents.push_back(c);
       }
     }
     Remove(dying, dyingComponents);
@@ -355,30 +357,25 @@ void Scene::SweepDestroyed() {
 }
 
 void Scene::Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyingComponents) {
-  for (GameObject* o : dying)
-    o->destroying_ = true;
+  for (GameObject* o : dying) o->destroying_ = true;
   std::vector<Component*> all = dyingComponents;
   for (GameObject* o : dying) {
-    for (auto& c : o->components_)
-      all.push_back(c.get());
+    for (auto& c : o->components_) all.push_back(c.get());
   }
   for (Component* c : all) {
     c->destroying_ = true;
     ++c->deactivations_;
     if (c->live_) {
       c->live_ = false;
-      c->OnDisable();
+      Dispatch(*c, "OnDisable", [&] { c->OnDisable(); });
     }
   }
   for (Component* c : all) {
-    if (c->awoken_)
-      c->OnDestroy();
+    if (c->awoken_) Dispatch(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   // Refs read empty from here on; nothing is freed until the lists are clean.
-  for (Component* c : all)
-    c->Expire();
-  for (GameObject* o : dying)
-    o->Expire();
+  for (Component* c : all) c->Expire();
+  for (GameObject* o : dying) o->Expire();
 
   auto gone = [](Component* c) { return c->destroying_ && !c->anchor()->alive; };
   std::erase_if(fixedUpdate_, gone);
@@ -408,16 +405,14 @@ void Scene::Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyi
 void Scene::Unload() {
   std::vector<GameObject*> dying;
   const std::vector<Transform*> roots = roots_;
-  for (Transform* root : roots)
-    CollectSubtree(root->gameObject(), dying);
+  for (Transform* root : roots) CollectSubtree(root->gameObject(), dying);
   std::vector<Component*> none;
   Remove(dying, none);
   destroyObjects_.clear();
   destroyComponents_.clear();
   delayed_.clear();
   // Anything created by OnDestroy during the unload goes too.
-  if (!objects_.empty())
-    Unload();
+  if (!objects_.empty()) Unload();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene {
  public:
   explicit Scene(std::string name = "");
@@ -37,10 +39,8 @@ class Scene {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      if (T* t = o->GetComponent<T>())
-        return t;
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
   }
@@ -48,10 +48,8 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_))
-        continue;
-      for (T* t : o->GetComponents<T>())
-        out.push_back(t);
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;
   }
@@ -84,6 +82,11 @@ class Scene {
     Scene& scene_;
   };
 
+  // The scene's physics world, created on first use.
+  PhysicsWorld& physics();
+  // Null until something has used physics.
+  PhysicsWorld* physicsIfCreated() const { return physics_.get(); }
+
   // A dormant scene never wakes its components (no Awake, OnEnable, Start): it
   // holds templates, or a scene whose loading failed half-way.
   void SetDormant(bool dormant) { dormant_ = dormant; }
@@ -94,10 +97,14 @@ class Scene {
   // Frame phases, called by the Runtime in the order of a frame.
   void RunStarts();
   void RunFixedUpdate();
+  // One physics step of `seconds` (the fixed delta), right after FixedUpdate.
+  void RunPhysicsStep(float seconds);
   void RunUpdate();
   void RunLateUpdate();
   void RunEndOfFrame();
   void RunApplicationQuit();
+  void RunApplicationPause(bool paused);
+  void RunApplicationFocus(bool focused);
 
  private:
   friend class GameObject;
@@ -119,11 +126,15 @@ class Scene {
   void Reparent(Transform& child, Transform* parent);
   void QueueStart(Component& c);
   void FlushBatch();
-  void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)());
+  void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name);
+  // Every awake component that is not being destroyed, in execution order.
+  std::vector<Component*> AwakeComponents() const;
   void SweepDestroyed();
   void Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyingComponents);
 
   std::string name_;
+  // Declared before the objects so that it outlives them.
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
 
@@ -143,20 +154,16 @@ class Scene {
 
 // Shorthands for the scene the object lives in.
 inline void Destroy(GameObject* object) {
-  if (object)
-    object->scene().Destroy(object);
+  if (object) object->scene().Destroy(object);
 }
 inline void Destroy(GameObject* object, float delaySeconds) {
-  if (object)
-    object->scene().Destroy(object, delaySeconds);
+  if (object) object->scene().Destroy(object, delaySeconds);
 }
 inline void Destroy(Component* component) {
-  if (component)
-    component->scene().Destroy(component);
+  if (component) component->scene().Destroy(component);
 }
 inline void Destroy(Component* component, float delaySeconds) {
-  if (component)
-    component->scene().Destroy(component, delaySeconds);
+  if (component) component->scene().Destroy(component, delaySeconds);
 }
 
 }  // namespace engine

@@ -45,8 +45,7 @@ void Transform::RotateAround(const Vec3& worldAxis, float degrees) {
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 d = target - position();
-  if (glm::dot(d, d) < 1e-12f)
-    return;
+  if (glm::dot(d, d) < 1e-12f) return;
   SetRotation(LookRotation(d, worldUp));
 }
 
@@ -71,16 +70,13 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 Transform& Transform::root() {
   Transform* t = this;
-  while (t->parent_)
-    t = t->parent_;
+  while (t->parent_) t = t->parent_;
   return *t;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == this || (parent && parent->IsChildOf(*this)))
-    return;  // would make a cycle
-  if (parent && &parent->gameObject().scene() != &owner_->scene())
-    return;
+  if (parent == this || (parent && parent->IsChildOf(*this))) return;  // would make a cycle
+  if (parent && &parent->gameObject().scene() != &owner_->scene()) return;
   const Vec3 p = position();
   const Quat q = rotation();
   const Vec3 s = lossyScale();
@@ -96,15 +92,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_) {
-    if (t == &other)
-      return true;
+    if (t == &other) return true;
   }
   return false;
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount())
-    return nullptr;
+  if (index < 0 || index >= childCount()) return nullptr;
   return children_[static_cast<size_t>(index)];
 }
 
@@ -117,8 +111,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : owner_->scene().roots_;
   auto it = std::find(list.begin(), list.end(), this);
-  if (it == list.end())
-    return;
+  if (it == list.end()) return;
   list.erase(it);
   const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
@@ -153,8 +146,7 @@ Transform* Transform::FindIn(std::span<Transform* const> list, std::string_view 
     auto [name, k] = SplitIndexed(segment);
     Transform* found = nullptr;
     for (Transform* t : list) {
-      if (t->gameObject().destroying())
-        continue;
+      if (t->gameObject().destroying()) continue;
       if (t->gameObject().name() == name && k-- == 0) {
         found = t;
         break;
@@ -169,10 +161,8 @@ Transform* Transform::FindIn(std::span<Transform* const> list, std::string_view 
         }
       }
     }
-    if (!found)
-      return nullptr;
-    if (slash == std::string_view::npos)
-      return found;
+    if (!found) return nullptr;
+    if (slash == std::string_view::npos) return found;
     path.remove_prefix(slash + 1);
     list = found->children();
   }
@@ -184,8 +174,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Detach() {
-  if (!parent_)
-    return;
+  if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }

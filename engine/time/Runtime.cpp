@@ -7,7 +7,11 @@ namespace engine {
 Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime()
-    : previous_(current_), previousTime_(Time::current_), scene_(std::make_unique<Scene>()) {
+    : previous_(current_),
+      previousTime_(Time::current_),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scene_(std::make_unique<Scene>()) {
   current_ = this;
   Time::current_ = &time_;
 }
@@ -15,6 +19,9 @@ Runtime::Runtime()
 Runtime::~Runtime() {
   // Components may read the time while they are destroyed.
   scene_.reset();
+  // Routine frames may hold tween handles; both go after the scene.
+  routines_.reset();
+  tweens_.reset();
   current_ = previous_;
   Time::current_ = previousTime_;
 }
@@ -47,7 +54,9 @@ void Runtime::Step(double deltaSeconds) {
 
   // 3. Fixed steps on accumulated scaled time; none at time scale 0. A tiny
   //    tolerance keeps deltas that are whole multiples of the step from losing
-  //    one to rounding.
+  //    one to rounding. Each fixed step: FixedUpdate on all, then one physics
+  //    step of exactly the fixed delta (moves pushed, simulated, bodies written
+  //    back, trigger and contact events delivered).
   fixedAccumulator_ += t.deltaTime;
   const double step = t.fixedDeltaTime;
   const double tolerance = step * 1e-6;
@@ -59,9 +68,11 @@ void Runtime::Step(double deltaSeconds) {
     t.fixedTime += step;
     ++fixedStepsLastFrame_;
     scene_->RunFixedUpdate();
+    scene_->RunPhysicsStep(t.fixedDeltaTime);
+    // Fixed-step waits resume once the step's physics is done.
+    routines_->RunFixedStep();
   }
-  if (fixedAccumulator_ < 0.0)
-    fixedAccumulator_ = 0.0;
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
   t.inFixedTimeStep = false;
   t.deltaTime = t.frameDeltaTime;
 
@@ -71,31 +82,45 @@ void Runtime::Step(double deltaSeconds) {
   scene_->RunUpdate();
 
   // 6. Timed routines and delayed calls whose wait is over resume.
+  routines_->RunFrame();
   scene_->delayedCalls().Run(t.time);
 
   // 7. Tweens advance by the scaled delta.
+  tweens_->Update();
 
   // 8. LateUpdate on every live component.
   scene_->RunLateUpdate();
 
   // 9. The front end renders (absent when headless).
 
-  // 10. End of frame: destroyed objects are removed, then queued work (scene loads) runs.
+  // 10. End of frame: end-of-frame waits resume (objects destroyed this frame are
+  //     still there, but their routines no longer run), destroyed objects are
+  //     removed, then queued work (scene loads) runs.
+  routines_->RunEndOfFrame();
   scene_->RunEndOfFrame();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);
-  for (auto& action : actions)
-    action();
+  for (auto& action : actions) action();
 }
 
 void Runtime::Run(int frames, double deltaSeconds) {
-  for (int i = 0; i < frames && !quit_; ++i)
-    Step(deltaSeconds);
+  for (int i = 0; i < frames && !quit_; ++i) Step(deltaSeconds);
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  scene_->RunApplicationPause(paused);
+}
+
+void Runtime::SetFocused(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  scene_->RunApplicationFocus(focused);
 }
 
 void Runtime::Quit() {
-  if (quit_)
-    return;
+  if (quit_) return;
   quit_ = true;
   scene_->RunApplicationQuit();
 }

@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -35,8 +37,17 @@ class Runtime {
   // Delivers OnApplicationQuit once; later calls do nothing.
   void Quit();
   bool hasQuit() const { return quit_; }
+  // The front end reports the app going to the background and back, and the
+  // window losing and gaining focus; each change is delivered once.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool paused() const { return paused_; }
+  bool focused() const { return focused_; }
 
   Time::State& time() { return time_; }
+  // Each Runtime has its own routines and tweens, so a fresh Runtime starts clean.
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
  private:
@@ -48,6 +59,10 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
   bool quit_ = false;
+  bool paused_ = false;
+  bool focused_ = true;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> endOfFrame_;
 };

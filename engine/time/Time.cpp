@@ -15,8 +15,7 @@ void Time::SetTimeScale(float scale) {
 }
 
 void Time::SetFixedDeltaTime(float seconds) {
-  if (seconds > 0.0f)
-    state().fixedDeltaTime = seconds;
+  if (seconds > 0.0f) state().fixedDeltaTime = seconds;
 }
 
 }  // namespace engine

@@ -15,8 +15,7 @@ class GenericReference {
   explicit GenericReference(const T& value) : ConstantValue(value) {}
 
   const T& Value() const {
-    if (UseConstant)
-      return ConstantValue;
+    if (UseConstant) return ConstantValue;
     return Linked().Value();
   }
   void Value(const T& value) {

@@ -7,26 +7,18 @@ namespace {
 // Upper case of one code point for the scripts the game's texts use: ASCII,
 // Latin-1, Latin Extended-A, Greek and Cyrillic. Others come back unchanged.
 char32_t ToUpper(char32_t c) {
-  if (c >= U'a' && c <= U'z')
-    return c - 32;
-  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
-    return c - 32;
-  if (c == 0xFF)
-    return 0x178;
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
+  if (c == 0xFF) return 0x178;
   if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149) {
     const bool pairsFromEven = (c < 0x138) || (c > 0x148 && c < 0x179);
-    if (pairsFromEven && c % 2 == 1)
-      return c - 1;
-    if (!pairsFromEven && c % 2 == 0 && c != 0x17F)
-      return c - 1;
+    if (pairsFromEven && c % 2 == 1) return c - 1;
+    if (!pairsFromEven && c % 2 == 0 && c != 0x17F) return c - 1;
     return c;
   }
-  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2)
-    return c - 32;
-  if (c >= 0x430 && c <= 0x44F)
-    return c - 32;
-  if (c >= 0x450 && c <= 0x45F)
-    return c - 80;
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+  if (c >= 0x430 && c <= 0x44F) return c - 32;
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
   return c;
 }
 
@@ -73,14 +65,11 @@ std::string Encode(char32_t c) {
 }  // namespace
 
 std::string SO_Utility::FirstCharToUpper(const std::optional<std::string>& input) {
-  if (!input)
-    throw ArgumentNullException("input");
-  if (input->empty())
-    throw ArgumentException("input cannot be empty", "input");
+  if (!input) throw ArgumentNullException("input");
+  if (input->empty()) throw ArgumentException("input cannot be empty", "input");
   const std::string& s = *input;
   size_t length = 0;
   const char32_t first = Decode(s, length);
-  if (length == 0)
-    return s;  // not UTF-8: left as it is
+  if (length == 0) return s;  // not UTF-8: left as it is
   return Encode(ToUpper(first)) + s.substr(length);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/time/Runtime.h"
 #include "tests/support/ContentTestTypes.h"
@@ -175,6 +177,33 @@ TEST(ContentProject, BadProjectFilesAreRefused) {
   EXPECT_THROW(ReadDataAssetFields(json, *other, ctx2), ContentError);
   // A project without its file.
   EXPECT_THROW(Content(std::string(DRIFTWOOD_TEST_DATA) + "/nowhere", registry), ContentError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentEngineTypes, PhysicsComponentsLoadWithInheritedFields) {
+  TypeRegistry registry = MakeTestRegistry();
+  Content content(ContentDir(), registry);
+  Runtime runtime;
+  Scene& scene = runtime.scene();
+  {
+    Scene::ActivationBatch batch(scene);
+    ReadContext ctx("inline.json", registry, &content.assets());
+    ReadSceneObjects(nlohmann::json::parse(R"({"objects": [{"name": "Box", "components": [
+        {"type": "Rigidbody", "fields": {"mass": 3, "constraints": "FreezeRotation"}},
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 1, 1]}}]}]})"),
+                     scene, content.names(), ctx);
+    ctx.RunDeferred();
+  }
+  auto* body = scene.Find("Box")->GetComponent<Rigidbody>();
+  auto* box = scene.Find("Box")->GetComponent<BoxCollider>();
+  ASSERT_TRUE(body && box);
+  EXPECT_EQ(body->mass, 3.0f);
+  EXPECT_EQ(body->constraints, RigidbodyConstraints::FreezeRotation);
+  EXPECT_TRUE(box->isTrigger);
+  EXPECT_EQ(box->size, Vec3(2, 1, 1));
 }
 
 }  // namespace

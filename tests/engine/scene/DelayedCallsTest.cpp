@@ -66,8 +66,7 @@ TEST(DelayedCalls, GoneTargetsAndUnknownMethodsAreSkippedWithOneLine) {
   runtime.Run(20, 0.02);
   EXPECT_EQ(log.lines().size(), 3u);
   EXPECT_EQ(runtime.scene().delayedCalls().size(), 0u);
-  for (const auto& line : log.lines())
-    EXPECT_NE(line.find("skipped"), std::string::npos) << line;
+  for (const auto& line : log.lines()) EXPECT_NE(line.find("skipped"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Debug.h"
+#include "engine/scene/EventHook.h"
 #include "engine/time/Runtime.h"
 
 using namespace engine;
@@ -27,6 +29,8 @@ class Recorder : public Component {
   void OnDisable() override { gEvents.push_back(id + ":OnDisable"); }
   void OnDestroy() override { gEvents.push_back(id + ":OnDestroy"); }
   void OnApplicationQuit() override { gEvents.push_back(id + ":Quit"); }
+  void OnApplicationPause(bool p) override { gEvents.push_back(id + (p ? ":Pause" : ":Resume")); }
+  void OnApplicationFocus(bool f) override { gEvents.push_back(id + (f ? ":Focus" : ":Blur")); }
 };
 
 class Early : public Recorder {
@@ -40,8 +44,7 @@ class Spawner : public Component {
  public:
   bool done = false;
   void Update() override {
-    if (done)
-      return;
+    if (done) return;
     done = true;
     gEvents.push_back("spawner:Update");
     scene().CreateObject("spawned")->AddComponent<Recorder>("spawned");
@@ -204,13 +207,18 @@ TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_NE(object.GetComponent<Quiet>(), nullptr);
 }
 
-TEST_F(SceneTest, QuitDeliversOnApplicationQuitOnce) {
+TEST_F(SceneTest, AppNoticesAreDeliveredOncePerChange) {
   Make("a");
   runtime.Step(0.01);
   Take();
+  runtime.SetFocused(false);
+  runtime.SetFocused(false);
+  runtime.SetPaused(true);
+  runtime.SetPaused(false);
+  runtime.SetFocused(true);
   runtime.Quit();
   runtime.Quit();
-  EXPECT_EQ(Take(), (Events{"a:Quit"}));
+  EXPECT_EQ(Take(), (Events{"a:Blur", "a:Pause", "a:Resume", "a:Focus", "a:Quit"}));
 }
 
 TEST_F(SceneTest, FindByPathAndTag) {
@@ -255,6 +263,43 @@ TEST_F(SceneTest, LayersOutsideTheRangeAreRefused) {
   o->SetLayer(32);
   o->SetLayer(-1);
   EXPECT_EQ(o->layer(), 31);
+}
+
+}  // namespace
+
+namespace {
+
+class FollowsEmptyRef : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> target;
+  int before = 0;
+  int after = 0;
+  void Update() override {
+    ++before;
+    target->SetActive(false);
+    ++after;
+  }
+};
+
+TEST(MissingReferenceTest, EndsTheCallNotTheFrame) {
+  engine::Runtime runtime;
+  engine::LogCapture log;
+  auto* broken = runtime.scene().CreateObject("broken")->AddComponent<FollowsEmptyRef>();
+  auto* healthy = runtime.scene().CreateObject("healthy")->AddComponent<FollowsEmptyRef>();
+  healthy->target = runtime.scene().CreateObject("target");
+  runtime.Step(0.01);
+  EXPECT_EQ(broken->before, 1);
+  EXPECT_EQ(broken->after, 0);
+  EXPECT_EQ(healthy->after, 1);
+  EXPECT_TRUE(log.Contains(
+      "MissingReference in Update of \"broken\": a reference is not set or its target is gone"));
+
+  engine::EventHook hook;
+  int calls = 0;
+  hook.AddListener([&] { broken->target->SetActive(true); });
+  hook.AddListener([&] { ++calls; });
+  hook.Invoke();
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
