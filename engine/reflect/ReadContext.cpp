@@ -118,12 +118,12 @@ GameObject& ReadContext::FindObject(std::string_view path) const {
   }
 }
 
-Component& ReadContext::FindComponent(std::string_view spec) const {
-  const auto colon = spec.rfind(':');
+Component& ReadContext::FindComponent(std::string_view reference) const {
+  const auto colon = reference.rfind(':');
   if (colon == std::string_view::npos)
-    Fail("expected \"Path:Type\", got \"" + std::string(spec) + "\"");
-  GameObject& object = FindObject(spec.substr(0, colon));
-  auto [typeName, k] = SplitIndex(spec.substr(colon + 1));
+    Fail("expected \"Path:Type\", got \"" + std::string(reference) + "\"");
+  GameObject& object = FindObject(reference.substr(0, colon));
+  auto [typeName, k] = SplitIndex(reference.substr(colon + 1));
   const TypeRegistry::Entry* entry = registry_->Find(typeName);
   if (!entry || !entry->isComponent)
     Fail("unknown component type \"" + std::string(typeName) +
@@ -134,7 +134,7 @@ Component& ReadContext::FindComponent(std::string_view spec) const {
     if (each.destroying() || std::type_index(typeid(each)) != entry->type) continue;
     if (index-- == 0) return *c;
   }
-  Fail("reference to nothing: \"" + std::string(spec.substr(0, colon)) + "\" has no " +
+  Fail("reference to nothing: \"" + std::string(reference.substr(0, colon)) + "\" has no " +
        std::string(typeName) + (k > 0 ? " number " + std::to_string(k) : std::string()));
 }
 

@@ -56,7 +56,7 @@ class ReadContext {
   // more than one object is refused: it has to say which.
   GameObject& FindObject(std::string_view path) const;
   // "Path/To/Obj:Type", ":Type[k]" picking the k-th component of that type.
-  Component& FindComponent(std::string_view spec) const;
+  Component& FindComponent(std::string_view reference) const;
   Asset& FindAsset(std::string_view kind, std::string_view key) const;
   GameObject& FindTemplate(std::string_view name) const;
 

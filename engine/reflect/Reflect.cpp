@@ -148,7 +148,7 @@ Json WriteHook(const EventHook& hook, const WriteContext& ctx) {
   for (const auto& call : hook.persistentCalls()) {
     Json entry;
     const auto* target = dynamic_cast<const Component*>(call.targetObject.get());
-    entry["target"] = target ? ctx.ComponentSpec(*target) : call.targetPath;
+    entry["target"] = target ? ctx.ComponentPath(*target) : call.targetPath;
     entry["method"] = call.method;
     if (!call.argument.is_null()) entry["arg"] = call.argument;
     out.push_back(std::move(entry));

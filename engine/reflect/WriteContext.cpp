@@ -35,7 +35,7 @@ std::string WriteContext::PathOf(const GameObject& object) {
   return path;
 }
 
-std::string WriteContext::ComponentSpec(const Component& component) const {
+std::string WriteContext::ComponentPath(const Component& component) const {
   const std::type_index type(typeid(component));
   int index = 0, count = 0;
   for (const auto& c : component.gameObject().components()) {
@@ -44,10 +44,10 @@ std::string WriteContext::ComponentSpec(const Component& component) const {
     if (c.get() == &component) index = count;
     ++count;
   }
-  std::string spec =
+  std::string reference =
       PathOf(component.gameObject()) + ":" + TypeNameOf(*registry_, typeid(component));
-  if (count > 1) spec += "[" + std::to_string(index) + "]";
-  return spec;
+  if (count > 1) reference += "[" + std::to_string(index) + "]";
+  return reference;
 }
 
 nlohmann::json WriteContext::ObjectRef(const GameObject* object) const {
@@ -61,7 +61,7 @@ nlohmann::json WriteContext::ObjectRef(const GameObject* object) const {
 
 nlohmann::json WriteContext::ComponentRef(const Component* component) const {
   if (!component) return nullptr;
-  return {{"component", ComponentSpec(*component)}};
+  return {{"component", ComponentPath(*component)}};
 }
 
 nlohmann::json WriteContext::AssetRef(const Asset* asset) const {

@@ -35,7 +35,7 @@ class WriteContext {
 
   static std::string PathOf(const GameObject& object);
   // "Path:Type" with "[k]" when the object holds more than one of that type.
-  std::string ComponentSpec(const Component& component) const;
+  std::string ComponentPath(const Component& component) const;
 
  private:
   const TypeRegistry* registry_;
