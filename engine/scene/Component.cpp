@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Runtime.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -10,6 +11,31 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   gameObject_->scene().EnabledChanged(*this);
+}
+
+void Component::Invoke(std::string_view method, float delay) {
+  scene().delayedCalls().Add(*this, method, Time::time() + delay, -1.0f);
+}
+
+void Component::InvokeRepeating(std::string_view method, float delay, float interval) {
+  scene().delayedCalls().Add(*this, method, Time::time() + delay,
+                             interval < 0.0f ? 0.0f : interval);
+}
+
+void Component::CancelInvoke() {
+  scene().delayedCalls().Cancel(*this);
+}
+
+void Component::CancelInvoke(std::string_view method) {
+  scene().delayedCalls().Cancel(*this, method);
+}
+
+bool Component::IsInvoking(std::string_view method) const {
+  return scene().delayedCalls().IsPending(*this, method);
+}
+
+bool Component::IsInvoking() const {
+  return scene().delayedCalls().IsPending(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

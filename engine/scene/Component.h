@@ -3,7 +3,10 @@
 // lifecycle hooks below; a type only pays per frame for the per-frame hooks it
 // overrides (see ComponentType).
 
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/routines/Routine.h"
@@ -25,6 +28,9 @@ struct ComponentType {
   bool hasFixedUpdate = false;
   bool hasUpdate = false;
   bool hasLateUpdate = false;
+  // Calls a described method that takes no argument by name; false when the type
+  // has none of that name (delayed calls by name use it).
+  bool (*callByName)(Component&, std::string_view) = nullptr;
 
   template <class T>
   static const ComponentType& Of();
@@ -100,6 +106,16 @@ class Component : public Object {
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
 
+  // Delayed calls of this component's own described methods by name, on scaled
+  // time (seconds). They end when the component is destroyed.
+  void Invoke(std::string_view method, float delay);
+  // First call after `delay`, then every `interval` seconds (at most once a frame).
+  void InvokeRepeating(std::string_view method, float delay, float interval);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+  bool IsInvoking() const;
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -116,6 +132,28 @@ class Component : public Object {
   bool destroying_ = false;
 };
 
+// The described methods of T (its own and its described bases') that take no
+// argument, called by name.
+template <class T>
+bool CallDescribedMethod(Component& component, std::string_view name) {
+  if constexpr (boost::describe::has_describe_members<T>::value) {
+    using namespace boost::describe;
+    using Methods = describe_members<T, mod_any_access | mod_function | mod_inherited>;
+    bool found = false;
+    boost::mp11::mp_for_each<Methods>([&](auto d) {
+      if constexpr (std::is_invocable_v<decltype(d.pointer), T&>) {
+        if (!found && name == d.name) {
+          found = true;
+          (static_cast<T&>(component).*d.pointer)();
+        }
+      }
+    });
+    return found;
+  } else {
+    return false;
+  }
+}
+
 template <class T>
 const ComponentType& ComponentType::Of() {
   static_assert(std::is_base_of_v<Component, T>);
@@ -124,6 +162,7 @@ const ComponentType& ComponentType::Of() {
       !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
       !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
       !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+      &CallDescribedMethod<T>,
   };
   return type;
 }

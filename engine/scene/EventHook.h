@@ -24,6 +24,10 @@ class EventHook {
     std::string targetPath;  // "Path/To/Obj:Type"
     std::string method;
     nlohmann::json argument;  // null when the method takes none
+    // The component called, and the same call for another target of its type, so
+    // a clone can point the call at its copy.
+    Ref<Object> targetObject;
+    std::function<void(Object&)> callOn;
   };
 
   void AddPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }

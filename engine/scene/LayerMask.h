@@ -1,6 +1,7 @@
 #pragma once
 // A set of layers, one bit per layer number 0..31, as designers write it in
-// content (`{"value": 256}` is layer 8 alone) and as physics queries filter by.
+// content (the layer list `[8]`, the bit set `256` or `{"value": 256}` is layer 8
+// alone) and as physics queries filter by.
 
 #include <cstdint>
 #include <initializer_list>

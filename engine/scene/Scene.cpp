@@ -92,7 +92,7 @@ void Scene::Attached(Component& c) {
 }
 
 void Scene::Activate(Component& c) {
-  if (c.destroying_ || !c.gameObject_->activeInHierarchy_) return;
+  if (dormant_ || c.destroying_ || !c.gameObject_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     Dispatch(c, "Awake", [&] { c.Awake(); });

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/DelayedCalls.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -86,6 +87,13 @@ class Scene {
   // Null until something has used physics.
   PhysicsWorld* physicsIfCreated() const { return physics_.get(); }
 
+  // A dormant scene never wakes its components (no Awake, OnEnable, Start): it
+  // holds templates, or a scene whose loading failed half-way.
+  void SetDormant(bool dormant) { dormant_ = dormant; }
+  bool dormant() const { return dormant_; }
+
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+
   // Frame phases, called by the Runtime in the order of a frame.
   void RunStarts();
   void RunFixedUpdate();
@@ -140,6 +148,8 @@ class Scene {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Delayed> delayed_;
+  DelayedCalls delayedCalls_;
+  bool dormant_ = false;
 };
 
 // Shorthands for the scene the object lives in.

@@ -93,6 +93,7 @@ void Runtime::Step(double deltaSeconds) {
 
   // 6. Timed routines and delayed calls whose wait is over resume.
   routines_->RunFrame();
+  scene_->delayedCalls().Run(t.time);
 
   // 7. Tweens advance by the scaled delta.
   tweens_->Update();

@@ -1,0 +1,76 @@
+#pragma once
+// Owns every asset of the process: data assets by name, assets of registered
+// reference kinds (sprites, clips, materials) by key, and the loaded templates
+// (kept in a dormant scene, so their components never run). Nothing is freed
+// until the database goes, so components may hold assets by plain pointer.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+class AssetDatabase {
+ public:
+  AssetDatabase(const TypeRegistry& registry, std::filesystem::path contentRoot);
+  ~AssetDatabase();
+  AssetDatabase(const AssetDatabase&) = delete;
+  AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+  const TypeRegistry& registry() const { return *registry_; }
+  const std::filesystem::path& contentRoot() const { return root_; }
+
+  // The data asset called `name` if it is a T, else nullptr.
+  template <class T>
+  T* Get(std::string_view name) const {
+    return dynamic_cast<T*>(FindDataAsset(name));
+  }
+  DataAsset* FindDataAsset(std::string_view name) const;
+  // Takes ownership; the name must be new.
+  DataAsset& AddDataAsset(std::string name, std::unique_ptr<DataAsset> asset);
+  // In name order.
+  std::vector<DataAsset*> dataAssets() const;
+
+  // The asset `{kind: key}` names, loading it on first use ("asset" looks up data
+  // assets). Throws std::runtime_error with the reason when there is none.
+  Asset& Resolve(std::string_view kind, std::string_view key);
+  // The kind and key an asset was resolved by, for writing it back.
+  bool ReferenceOf(const Asset* asset, std::string& kind, std::string& key) const;
+
+  Scene& templates() { return templates_; }
+  const Scene& templates() const { return templates_; }
+  GameObject* FindTemplate(std::string_view name) const;
+  void AddTemplate(std::string name, GameObject& root);
+  // The name of the template whose root `object` is, or empty.
+  std::string TemplateName(const GameObject* object) const;
+
+  // `relative` inside the folder `folder` of the content root; throws
+  // std::runtime_error for an absolute path or one that climbs out with "..".
+  std::filesystem::path ContentFile(std::string_view folder, std::string_view relative) const;
+
+ private:
+  struct Loaded {
+    std::string kind;
+    std::string key;
+    std::unique_ptr<Asset> asset;
+  };
+
+  const TypeRegistry* registry_;
+  std::filesystem::path root_;
+  std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> dataAssets_;
+  std::map<std::pair<std::string, std::string>, Loaded> loaded_;
+  std::unordered_map<const Asset*, std::pair<std::string, std::string>> referenceOf_;
+  Scene templates_{"templates"};
+  std::map<std::string, Ref<GameObject>, std::less<>> templateRoots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Deep copy of a hierarchy: objects, transforms and every reflected field of
+// their components. References that point into the copied hierarchy are pointed
+// at the copy; others are kept. The copy wakes (Awake, OnEnable) once whole.
+
+namespace engine {
+
+class CloneContext;
+class GameObject;
+class Scene;
+class Transform;
+
+// Copies `original` into `scene` under `parent` (the scene root when null),
+// keeping its local placement. Components of unregistered types are left out
+// with a log line. `ctx` holds the map from originals to copies afterwards.
+GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
+                        CloneContext& ctx);
+
+}  // namespace engine

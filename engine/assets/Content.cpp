@@ -1,0 +1,280 @@
+#include "engine/assets/Content.h"
+
+#include <algorithm>
+
+#include "engine/assets/Cloner.h"
+#include "engine/reflect/ContentError.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Runtime.h"
+
+namespace engine {
+
+Content* Content::current_ = nullptr;
+
+namespace {
+
+const char* kProject = "project.json";
+
+// The *.json files of a content folder, sorted, as (stem, relative path).
+std::vector<std::pair<std::string, std::string>> JsonFiles(const std::filesystem::path& root,
+                                                           const char* folder) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::error_code ec;
+  const auto dir = root / folder;
+  if (!std::filesystem::is_directory(dir, ec)) return out;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    if (e.is_regular_file() && e.path().extension() == ".json")
+      out.emplace_back(e.path().stem().string(),
+                       std::string(folder) + "/" + e.path().filename().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+Content::Content(std::filesystem::path root, const TypeRegistry& registry)
+    : previous_(current_), root_(std::move(root)), registry_(&registry), assets_(registry, root_) {
+  ReadProject();
+  LoadAssetsAndTemplates();
+  current_ = this;
+}
+
+Content::~Content() {
+  if (current_ == this) current_ = previous_;
+}
+
+void Content::ReadProject() {
+  const nlohmann::json j = ReadContentFile((root_ / kProject).string(), kProject);
+  ReadContext ctx(kProject, *registry_, nullptr);
+  if (!j.is_object()) ctx.Fail("expected an object {tags, layers, startScene, scenes}");
+  for (const auto& [key, value] : j.items()) {
+    if (key != "tags" && key != "layers" && key != "startScene" && key != "scenes") {
+      ReadContext::Scope s(ctx, key);
+      ctx.Fail("unknown field \"" + key + "\" (tags, layers, startScene, scenes)");
+    }
+  }
+  if (j.contains("tags")) {
+    ReadContext::Scope s(ctx, "tags");
+    std::vector<std::string> tags;
+    ReadValue(j["tags"], tags, ctx);
+    names_.tags.insert(tags.begin(), tags.end());
+  }
+  if (j.contains("layers")) {
+    ReadContext::Scope s(ctx, "layers");
+    if (!j["layers"].is_object())
+      ctx.Fail("expected an object of layer names to numbers {\"Ground\": 8}");
+    for (const auto& [name, value] : j["layers"].items()) {
+      ReadContext::Scope k(ctx, name);
+      int number = 0;
+      ReadValue(value, number, ctx);
+      if (number < 0 || number > 31)
+        ctx.Fail("layer " + std::to_string(number) + " is outside 0..31");
+      names_.layers[name] = number;
+    }
+  }
+  {
+    ReadContext::Scope s(ctx, "scenes");
+    const auto& list = j.contains("scenes") ? j["scenes"] : nlohmann::json::array();
+    if (!list.is_array()) ctx.Fail("expected a list of scenes {\"name\": ..., \"file\": ...}");
+    for (size_t i = 0; i < list.size(); ++i) {
+      ReadContext::Scope e(ctx, i);
+      const auto& entry = list[i];
+      if (!entry.is_object() || !entry.contains("name") || !entry.contains("file") ||
+          entry.size() != 2)
+        ctx.Fail("expected a scene {\"name\": ..., \"file\": ...}, got " +
+                 ReadContext::Describe(entry));
+      SceneEntry scene;
+      {
+        ReadContext::Scope k(ctx, "name");
+        ReadValue(entry["name"], scene.name, ctx);
+        if (scene.name.empty() || HasScene(scene.name))
+          ctx.Fail("scene name \"" + scene.name + "\" is empty or listed twice");
+      }
+      {
+        ReadContext::Scope k(ctx, "file");
+        ReadValue(entry["file"], scene.file, ctx);
+        try {
+          (void)assets_.ContentFile(".", scene.file);
+        } catch (const std::exception& e) {
+          ctx.Fail(e.what());
+        }
+      }
+      scenes_.push_back(std::move(scene));
+    }
+  }
+  if (j.contains("startScene")) {
+    ReadContext::Scope s(ctx, "startScene");
+    ReadValue(j["startScene"], startScene_, ctx);
+    if (!HasScene(startScene_))
+      ctx.Fail("unknown scene name \"" + startScene_ + "\"; it is not in \"scenes\"");
+  } else if (!scenes_.empty()) {
+    startScene_ = scenes_.front().name;
+  }
+}
+
+void Content::LoadAssetsAndTemplates() {
+  // Every asset and every template exists before any reference among them is
+  // resolved, so they may refer to each other in any order.
+  struct Pending {
+    std::unique_ptr<ReadContext> ctx;
+    nlohmann::json json;
+    DataAsset* asset = nullptr;
+  };
+  std::vector<Pending> pending;
+  for (const auto& [name, file] : JsonFiles(root_, "assets")) {
+    Pending p{std::make_unique<ReadContext>(file, *registry_, &assets_),
+              ReadContentFile((root_ / file).string(), file)};
+    p.asset = &assets_.AddDataAsset(name, CreateDataAsset(p.json, *p.ctx));
+    pending.push_back(std::move(p));
+  }
+  Scene::ActivationBatch batch(assets_.templates());
+  for (const auto& [name, file] : JsonFiles(root_, "templates")) {
+    Pending p{std::make_unique<ReadContext>(file, *registry_, &assets_),
+              ReadContentFile((root_ / file).string(), file)};
+    GameObject& root = ReadObject(p.json, assets_.templates(), nullptr, names_, *p.ctx);
+    p.ctx->SetRoots({&root});
+    assets_.AddTemplate(name, root);
+    pending.push_back(std::move(p));
+  }
+  for (Pending& p : pending) {
+    if (p.asset) ReadDataAssetFields(p.json, *p.asset, *p.ctx);
+  }
+  for (Pending& p : pending) p.ctx->RunDeferred();
+  for (DataAsset* asset : assets_.dataAssets()) asset->OnEnable();
+}
+
+std::vector<std::string> Content::sceneNames() const {
+  std::vector<std::string> out;
+  for (const auto& s : scenes_) out.push_back(s.name);
+  return out;
+}
+
+bool Content::HasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(),
+                     [&](const SceneEntry& s) { return s.name == name; });
+}
+
+const Content::SceneEntry& Content::FindScene(std::string_view name) const {
+  for (const auto& s : scenes_) {
+    if (s.name == name) return s;
+  }
+  std::string list;
+  for (const auto& s : scenes_) list += (list.empty() ? "" : ", ") + s.name;
+  if (name.find_first_of("/\\") != std::string_view::npos || name.ends_with(".json"))
+    throw ContentError(
+        kProject, "/scenes",
+        "scenes are loaded by name (" + list + "), not by path \"" + std::string(name) + "\"");
+  throw ContentError(kProject, "/scenes",
+                     "unknown scene name \"" + std::string(name) + "\" (listed: " + list + ")");
+}
+
+Content::Built Content::BuildScene(std::string_view name) const {
+  const SceneEntry& entry = FindScene(name);
+  Built built;
+  built.scene = std::make_unique<Scene>(entry.name);
+  built.batch = std::make_unique<Scene::ActivationBatch>(*built.scene);
+  try {
+    const auto path = assets_.ContentFile(".", entry.file);
+    const nlohmann::json j = ReadContentFile(path.string(), entry.file);
+    // The database is only read here (assets resolve through it lazily).
+    ReadContext ctx(entry.file, *registry_, const_cast<AssetDatabase*>(&assets_));
+    ReadSceneObjects(j, *built.scene, names_, ctx);
+    ctx.RunDeferred();
+  } catch (...) {
+    // Nothing of a half-built scene may wake.
+    built.scene->SetDormant(true);
+    built.batch.reset();
+    throw;
+  }
+  return built;
+}
+
+void Content::OpenScene(Runtime& runtime, std::string_view name) const {
+  Built built = BuildScene(name);
+  runtime.SetScene(std::move(built.scene));
+  built.batch.reset();
+}
+
+void Content::LoadScene(std::string_view name) const {
+  const std::string scene = FindScene(name).name;
+  Runtime* runtime = Runtime::Current();
+  if (!runtime) throw std::logic_error("LoadScene needs a running Runtime");
+  runtime->AtEndOfFrame([this, runtime, scene] { OpenScene(*runtime, scene); });
+}
+
+void Content::ReloadScene() const {
+  Runtime* runtime = Runtime::Current();
+  if (!runtime) throw std::logic_error("ReloadScene needs a running Runtime");
+  LoadScene(runtime->scene().name());
+}
+
+void Content::ValidateScenes() const {
+  for (const auto& s : scenes_) {
+    Built built = BuildScene(s.name);
+    built.scene->SetDormant(true);
+  }
+}
+
+// --- shorthands --------------------------------------------------------------
+
+namespace {
+
+const TypeRegistry& CurrentRegistry() {
+  static const TypeRegistry empty;
+  return Content::Current() ? Content::Current()->registry() : empty;
+}
+
+Scene& TargetScene(const GameObject& original, Transform* parent) {
+  if (parent) return parent->gameObject().scene();
+  if (!original.scene().dormant()) return original.scene();
+  if (!Runtime::Current())
+    throw std::logic_error("Instantiate of a template needs a running Runtime");
+  return Runtime::Current()->scene();
+}
+
+}  // namespace
+
+void LoadScene(std::string_view name) {
+  if (!Content::Current()) throw std::logic_error("LoadScene needs loaded content");
+  Content::Current()->LoadScene(name);
+}
+
+void ReloadScene() {
+  if (!Content::Current()) throw std::logic_error("ReloadScene needs loaded content");
+  Content::Current()->ReloadScene();
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  CloneContext ctx(CurrentRegistry());
+  return &CloneObject(original, TargetScene(original, parent), parent, ctx);
+}
+
+GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                        Transform* parent) {
+  CloneContext ctx(CurrentRegistry());
+  Scene& scene = TargetScene(original, parent);
+  // Placed before it wakes, so Awake and OnEnable see the final pose.
+  Scene::ActivationBatch batch(scene);
+  GameObject& copy = CloneObject(original, scene, parent, ctx);
+  copy.transform().SetPositionAndRotation(position, rotation);
+  return &copy;
+}
+
+GameObject* Instantiate(const TemplateRef& original, Transform* parent) {
+  return original ? Instantiate(*original.get(), parent) : nullptr;
+}
+
+GameObject* Instantiate(const TemplateRef& original, const Vec3& position, const Quat& rotation,
+                        Transform* parent) {
+  return original ? Instantiate(*original.get(), position, rotation, parent) : nullptr;
+}
+
+Component* Instantiate(const Component& original, Transform* parent) {
+  CloneContext ctx(CurrentRegistry());
+  const GameObject& object = original.gameObject();
+  CloneObject(object, TargetScene(object, parent), parent, ctx);
+  return static_cast<Component*>(ctx.Mapped(&original));
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Writes live objects, components and data assets back to content JSON in the
+// shapes ContentReader reads (the headless runner's state dump and round trips).
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/WriteContext.h"
+
+namespace engine {
+
+class Asset;
+class Component;
+class GameObject;
+class Scene;
+
+nlohmann::json WriteObject(const GameObject& object, const WriteContext& ctx);
+nlohmann::json WriteComponent(const Component& component, const WriteContext& ctx);
+nlohmann::json WriteAsset(const Asset& asset, const WriteContext& ctx);
+nlohmann::json WriteScene(const Scene& scene, const WriteContext& ctx);
+
+}  // namespace engine

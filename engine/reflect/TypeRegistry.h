@@ -1,0 +1,134 @@
+#pragma once
+// The types content can name, listed explicitly by each module (no static
+// self-registration a linker could drop). The app calls every module's list once:
+//
+//   engine::TypeRegistry registry;
+//   engine::RegisterEngineTypes(registry);   // engine/reflect/EngineTypes.cpp
+//   RegisterCoreTypes(registry);             // game/core/Register.cpp, and so on
+//
+// How a module adds its types, in its own Register.cpp:
+//
+// - A component: end the class with
+//     BOOST_DESCRIBE_CLASS(Mover, (), (speed, target, Jump), (), (hidden_))
+//   (bases in the first list: `()` for a class derived directly from
+//   engine::Component, `(BaseMover)` for one derived from another described
+//   class), then `registry.AddComponent<Mover>("Mover");`. The name is what
+//   content writes as "type" and after the ":" of a component reference.
+//   Described data members are fields; described methods with no or one argument
+//   are what hooks and delayed calls by name may call.
+// - A data asset (derived from engine::DataAsset): the same description, then
+//   `registry.AddAsset<SpeedConfig>("SpeedConfig");`. Content files in assets/
+//   say `"type": "SpeedConfig"`.
+// - A plain record used as a field (nested object in JSON): BOOST_DESCRIBE_STRUCT
+//   after it, or BOOST_DESCRIBE_CLASS inside it. Nothing to register.
+// - An enum: BOOST_DESCRIBE_ENUM(Kind, A, B) (or BOOST_DESCRIBE_NESTED_ENUM in a
+//   class) next to it; content then writes its values by name. Nothing to register.
+// - A new reference kind, such as {"sprite": "tree.png"}: the module that defines
+//   the asset type adds a loader,
+//     registry.AddReferenceKind("sprite", {"sprites", [](std::string_view key,
+//         const std::filesystem::path& file) { return LoadSprite(file); }});
+//   With a folder, the key is a file name inside that content folder (checked to
+//   stay inside it) and `file` is its full path; without one ({"material":
+//   "Name"}) the key is a plain name and `file` is empty. The loader runs once per
+//   key; the AssetDatabase keeps the result for the process. It throws
+//   std::exception with a message when the key names nothing usable. A field
+//   `Sprite* sprite;` then reads the kind.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/assets/Asset.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+class TypeRegistry {
+ public:
+  struct Entry {
+    std::string name;
+    std::type_index type = typeid(void);
+    bool isComponent = false;
+    const ComponentType* componentType = nullptr;
+    std::unique_ptr<Component> (*createComponent)() = nullptr;
+    std::unique_ptr<DataAsset> (*createAsset)() = nullptr;
+    // The T inside a Component or Asset of this entry's type.
+    void* (*fromComponent)(Component&) = nullptr;
+    void* (*fromAsset)(Asset&) = nullptr;
+    void (*read)(void* self, const Json& fields, ReadContext& ctx) = nullptr;
+    Json (*write)(const void* self, const WriteContext& ctx) = nullptr;
+    void (*clone)(const void* from, void* to, const CloneContext& ctx) = nullptr;
+    // A hook's call of `method` with `arg`, for any target of this type.
+    std::function<void(Object&)> (*bind)(std::string_view method, const Json* arg,
+                                         ReadContext& ctx) = nullptr;
+  };
+
+  struct ReferenceKind {
+    std::string folder;
+    std::function<std::unique_ptr<Asset>(std::string_view key, const std::filesystem::path& file)>
+        load;
+  };
+
+  template <class T>
+  void AddComponent(std::string name) {
+    static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
+    Entry e = Common<T>(std::move(name));
+    e.isComponent = true;
+    e.componentType = &ComponentType::Of<T>();
+    e.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    e.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    e.bind = [](std::string_view method, const Json* arg, ReadContext& ctx) {
+      return reflect::BindMethod<T>(method, arg, ctx);
+    };
+    Add(std::move(e));
+  }
+
+  template <class T>
+  void AddAsset(std::string name) {
+    static_assert(std::is_base_of_v<DataAsset, T> && std::is_default_constructible_v<T>);
+    Entry e = Common<T>(std::move(name));
+    e.createAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
+    e.fromAsset = [](Asset& a) -> void* { return static_cast<T*>(&a); };
+    Add(std::move(e));
+  }
+
+  // "object", "component", "asset" and "template" are built in.
+  void AddReferenceKind(std::string kind, ReferenceKind loader);
+
+  const Entry* Find(std::string_view name) const;
+  const Entry* Find(std::type_index type) const;
+  const ReferenceKind* FindReferenceKind(std::string_view kind) const;
+  // Registered names, sorted (for messages).
+  std::string Names(bool components) const;
+
+ private:
+  template <class T>
+  static Entry Common(std::string name) {
+    Entry e;
+    e.name = std::move(name);
+    e.type = typeid(T);
+    e.read = [](void* self, const Json& j, ReadContext& ctx) {
+      reflect::ReadFields(j, *static_cast<T*>(self), ctx);
+    };
+    e.write = [](const void* self, const WriteContext& ctx) {
+      return reflect::WriteFields(*static_cast<const T*>(self), ctx);
+    };
+    e.clone = [](const void* from, void* to, const CloneContext& ctx) {
+      reflect::CloneFields(*static_cast<const T*>(from), *static_cast<T*>(to), ctx);
+    };
+    return e;
+  }
+  void Add(Entry entry);
+
+  std::map<std::string, Entry, std::less<>> byName_;
+  std::unordered_map<std::type_index, const Entry*> byType_;
+  std::map<std::string, ReferenceKind, std::less<>> kinds_;
+};
+
+}  // namespace engine

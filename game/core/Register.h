@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The core module's data assets and components.
+void RegisterCoreTypes(engine::TypeRegistry& registry);
