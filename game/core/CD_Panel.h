@@ -18,7 +18,8 @@ class CD_Panel : public engine::DataAsset {
   std::string gameName;
   engine::Sprite* gameLogo = nullptr;
 
-  BOOST_DESCRIBE_CLASS(CD_Panel, (), (musicSpriteOn, musicSpriteOff, soundSpriteOn, soundSpriteOff,
-                                      vibrationSpriteOn, vibrationSpriteOff, gameName, gameLogo),
+  BOOST_DESCRIBE_CLASS(CD_Panel, (),
+                       (musicSpriteOn, musicSpriteOff, soundSpriteOn, soundSpriteOff,
+                        vibrationSpriteOn, vibrationSpriteOff, gameName, gameLogo),
                        (), ())
 };

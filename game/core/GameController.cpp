@@ -1,6 +1,6 @@
 #include "game/core/GameController.h"
 
-#include "engine/assets/SceneLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/camera/CameraController.h"
@@ -22,9 +22,13 @@
 #include "game/shell/TutorialManager.h"
 #include "game/shell/VFX_Controller.h"
 
-void GameController::Awake() { referenceManager = GetComponent<ReferenceManager>(); }
+void GameController::Awake() {
+  referenceManager = GetComponent<ReferenceManager>();
+}
 
-void GameController::OnEnable() { WireHub(); }
+void GameController::OnEnable() {
+  WireHub();
+}
 
 namespace {
 
@@ -65,7 +69,9 @@ void GameController::WireHub() {
   if (flags.World && !Hand(hub->worldManager, hub)) return;
 }
 
-void GameController::ReloadScene() { engine::SceneLoader::ReloadActiveScene(); }
+void GameController::ReloadScene() {
+  engine::ReloadScene();
+}
 
 void GameController::DestroyObjectsWithTag(std::string tag) {
   for (engine::GameObject* object : scene().FindGameObjectsWithTag(tag)) engine::Destroy(object);

@@ -30,10 +30,10 @@ class GamePreferences : public engine::DataAsset {
   bool LevelBonusActivate = false;
   bool EmojiActivate = false;
 
-  BOOST_DESCRIBE_CLASS(GamePreferences, (), (Build, Upgrade, Boost, Rating, Reward, Settings, IAP,
-                                             Ads, Stats, Tutorial, Welcome, World, SFX, VFX,
-                                             Vibration, CameraFollowActivate,
-                                             LevelControllerActivate, PanelElements, CoinActivate,
-                                             LevelBonusActivate, EmojiActivate),
+  BOOST_DESCRIBE_CLASS(GamePreferences, (),
+                       (Build, Upgrade, Boost, Rating, Reward, Settings, IAP, Ads, Stats, Tutorial,
+                        Welcome, World, SFX, VFX, Vibration, CameraFollowActivate,
+                        LevelControllerActivate, PanelElements, CoinActivate, LevelBonusActivate,
+                        EmojiActivate),
                        (), ())
 };

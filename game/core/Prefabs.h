@@ -4,7 +4,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Template.h"
+#include "engine/reflect/TemplateRef.h"
 
 class Prefabs : public engine::DataAsset {
  public:
@@ -22,8 +22,9 @@ class Prefabs : public engine::DataAsset {
   engine::TemplateRef VFX;
   engine::TemplateRef RewardManager;
 
-  BOOST_DESCRIBE_CLASS(Prefabs, (), (Canvas, TutorialWindow, StatsWindow, SettingsWindow,
-                                     BoostWindow, ShopWindow, WorldWindow, BuildWindow,
-                                     UpgradeWindow, CoreGame, SFX, VFX, RewardManager),
+  BOOST_DESCRIBE_CLASS(Prefabs, (),
+                       (Canvas, TutorialWindow, StatsWindow, SettingsWindow, BoostWindow,
+                        ShopWindow, WorldWindow, BuildWindow, UpgradeWindow, CoreGame, SFX, VFX,
+                        RewardManager),
                        (), ())
 };

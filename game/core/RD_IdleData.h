@@ -26,9 +26,9 @@ class RD_IdleData : public engine::DataAsset {
   int32_t Upgrade3 = 1;
   int32_t Upgrade4 = 1;
 
-  BOOST_DESCRIBE_CLASS(RD_IdleData, (), (gameSpeed, gameLoaded, loadIdleManager, loadBuild,
-                                         loadUpgrade, loadBoost, loadReward, moneyPerSecond,
-                                         moneyAmountDouble, farmWorth, moneyAmountFloat,
-                                         WorldLevel, Upgrade1, Upgrade2, Upgrade3, Upgrade4),
+  BOOST_DESCRIBE_CLASS(RD_IdleData, (),
+                       (gameSpeed, gameLoaded, loadIdleManager, loadBuild, loadUpgrade, loadBoost,
+                        loadReward, moneyPerSecond, moneyAmountDouble, farmWorth, moneyAmountFloat,
+                        WorldLevel, Upgrade1, Upgrade2, Upgrade3, Upgrade4),
                        (), ())
 };

@@ -1,15 +1,75 @@
 #include "game/core/Register.h"
 
 #include "engine/reflect/TypeRegistry.h"
+// Reflection needs every type a described field names to be complete here.
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Window.h"
+#include "game/camera/CameraController.h"
 #include "game/core/BoolVariable.h"
+#include "game/core/CD_Panel.h"
 #include "game/core/ColorVariable.h"
 #include "game/core/FloatVariable.h"
+#include "game/core/GameController.h"
+#include "game/core/GameMechanic.h"
 #include "game/core/GameObjectVariable.h"
+#include "game/core/GamePreferences.h"
+#include "game/core/GameStatus.h"
+#include "game/core/GenericReference.h"
+#include "game/core/GenericVariable.h"
 #include "game/core/IntVariable.h"
+#include "game/core/Player.h"
+#include "game/core/Prefabs.h"
 #include "game/core/QuaternionVariable.h"
+#include "game/core/RD_IdleData.h"
+#include "game/core/RD_StatsData.h"
+#include "game/core/ReferenceManager.h"
+#include "game/core/RewardData.h"
+#include "game/core/SO_Utility.h"
+#include "game/core/ShowOnlyAttribute.h"
+#include "game/core/Singleton.h"
+#include "game/core/SplashManager.h"
+#include "game/core/TagAttribute.h"
+#include "game/core/Tags.h"
 #include "game/core/TransformVariable.h"
+#include "game/core/Variables.h"
 #include "game/core/Vector2Variable.h"
 #include "game/core/Vector3Variable.h"
+#include "game/economy/Build.h"
+#include "game/economy/BuildItem.h"
+#include "game/economy/BuildModels.h"
+#include "game/economy/CD_WorldData.h"
+#include "game/economy/Drone.h"
+#include "game/economy/IdleManager.h"
+#include "game/economy/PanelController.h"
+#include "game/economy/PrefabElements.h"
+#include "game/economy/RewardManager.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/StatsManager.h"
+#include "game/economy/TurbineAction.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeButton.h"
+#include "game/economy/UpgradeItem.h"
+#include "game/economy/UpgradeModels.h"
+#include "game/economy/WelcomeManager.h"
+#include "game/economy/WindowManager.h"
+#include "game/economy/WorldManager.h"
+#include "game/shell/BoostData.h"
+#include "game/shell/BoostManager.h"
+#include "game/shell/SFX_Controller.h"
+#include "game/shell/SettingsManager.h"
+#include "game/shell/TimeManager.h"
+#include "game/shell/TutorialManager.h"
+#include "game/shell/VFX_Controller.h"
+#include "game/shell/Vibration.h"
+#include "game/util/NumberFormat.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<BoolVariable>("BoolVariable");
@@ -21,4 +81,17 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<TransformVariable>("TransformVariable");
   registry.AddAsset<Vector2Variable>("Vector2Variable");
   registry.AddAsset<Vector3Variable>("Vector3Variable");
+
+  registry.AddAsset<GamePreferences>("GamePreferences");
+  registry.AddAsset<CD_Panel>("CD_Panel");
+  registry.AddAsset<Prefabs>("Prefabs");
+  registry.AddAsset<RD_IdleData>("RD_IdleData");
+  registry.AddAsset<RD_StatsData>("RD_StatsData");
+  registry.AddAsset<RewardData>("RewardData");
+  registry.AddComponent<ReferenceManager>("ReferenceManager");
+  registry.AddComponent<GameController>("GameController");
+  registry.AddComponent<GameMechanic>("GameMechanic");
+  registry.AddComponent<Player>("Player");
+  registry.AddComponent<SplashManager>("SplashManager");
+  registry.AddComponent<Variables>("Variables");
 }

@@ -16,8 +16,8 @@ class RewardData : public engine::DataAsset {
   int32_t currentRewardID = 0;
   double rewardAmount = 10000.0;
 
-  BOOST_DESCRIBE_CLASS(RewardData, (), (randomReward, rewardTime, rewardStopTime,
-                                        randomRewardAmount, maxRewardAmount, currentRewardID,
-                                        rewardAmount),
+  BOOST_DESCRIBE_CLASS(RewardData, (),
+                       (randomReward, rewardTime, rewardStopTime, randomRewardAmount,
+                        maxRewardAmount, currentRewardID, rewardAmount),
                        (), ())
 };

@@ -70,7 +70,9 @@ void Variables::Update() {
   if (sinceSave_ >= autoSaveInterval) SaveGame();
 }
 
-void Variables::OnApplicationQuit() { SaveGame(); }
+void Variables::OnApplicationQuit() {
+  SaveGame();
+}
 
 void Variables::OnApplicationPause(bool paused) {
   if (paused) SaveGame();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/Instantiate.h"
+#include "engine/assets/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -24,7 +24,9 @@ namespace tween = engine::tween;
 
 // The shop's data assets are checked once at each entry point; an unset one ends
 // the operation there, as a missing Ref does by itself.
-bool Build::HasData() const { return gamePreferences && cd_Build && rd_Build && data; }
+bool Build::HasData() const {
+  return gamePreferences && cd_Build && rd_Build && data;
+}
 
 void Build::Initialize() {
   if (HasData() && data->loadBuild) GetVariables();
@@ -33,8 +35,9 @@ void Build::Initialize() {
 void Build::GetVariables() {
   if (!HasData()) return;
   buildObjectsLength = static_cast<int32_t>(cd_Build->buildItems.size());
-  ShopContainer->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                           static_cast<float>(buildObjectsLength) * 250.0f + 250.0f);
+  ShopContainer->SetSizeWithCurrentAnchors(
+      engine::RectTransform::Axis::Vertical,
+      static_cast<float>(buildObjectsLength) * 250.0f + 250.0f);
   for (size_t i = 0; i < rd_Build->buildAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
     rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
@@ -53,7 +56,8 @@ void Build::CreatePrefabs() {
   statusImages.assign(count, {});
   buildButtons.assign(count, {});
   for (size_t i = 0; i < count; ++i) {
-    engine::GameObject* row = engine::Instantiate(cd_Build->ItemPrefab, &ShopContainer->transform());
+    engine::GameObject* row =
+        engine::Instantiate(cd_Build->ItemPrefab, &ShopContainer->transform());
     if (!row) return;
     BuildItem* item = row->GetComponent<BuildItem>();
     if (!item) return;
@@ -79,7 +83,8 @@ void Build::LoadIsland() {
   for (size_t i = 0; i < count; ++i) {
     const auto points = static_cast<float>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
     tween::Color(*statusImages[i], kBuiltGreen, 0.0f);
-    tween::FillAmount(*statusImages[i], static_cast<float>(rd_Build->buildAmounts[i]) / points, 0.0f);
+    tween::FillAmount(*statusImages[i], static_cast<float>(rd_Build->buildAmounts[i]) / points,
+                      0.0f);
     statusTexts[i]->text = "x" + std::to_string(rd_Build->buildAmounts[i]);
     priceTexts[i]->text = "$" + std::to_string(rd_Build->buildPrices[i]);
   }
@@ -91,8 +96,8 @@ void Build::LoadIsland() {
 
 void Build::BuildButton(int32_t buttonID) {
   if (!HasData() || buttonID < 0 || buttonID >= buildObjectsLength) return;
-  if (static_cast<size_t>(buttonID) >= std::min(rd_Build->buildAmounts.size(),
-                                                rd_Build->buildPrices.size())) {
+  if (static_cast<size_t>(buttonID) >=
+      std::min(rd_Build->buildAmounts.size(), rd_Build->buildPrices.size())) {
     return;
   }
   const auto i = static_cast<size_t>(buttonID);
@@ -152,6 +157,6 @@ engine::GameObject* Build::MakePart(engine::PrimitiveType primitiveType, const s
   engine::GameObject* part = engine::CreatePrimitive(scene(), primitiveType);
   part->SetName(name);
   part->transform().SetLocalScale(scale);
-  if (auto* renderer = part->GetComponent<engine::MeshRenderer>()) renderer->SetColor(color);
+  if (auto* renderer = part->GetComponent<engine::MeshRenderer>()) renderer->color = color;
   return part;
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Template.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/TemplateRef.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/Singleton.h"

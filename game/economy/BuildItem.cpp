@@ -2,4 +2,6 @@
 
 #include "game/economy/Build.h"
 
-void BuildItem::ButtonClick() { Build::Instance()->BuildButton(btnNo); }
+void BuildItem::ButtonClick() {
+  Build::Instance()->BuildButton(btnNo);
+}

@@ -8,26 +8,24 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Template.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/TemplateRef.h"
 #include "engine/render/Sprite.h"
 
 struct ObjectsModel {
   engine::TemplateRef objPrefab;
   // World positions; their count caps the copies and is the fill bar's denominator.
   std::vector<engine::Vec3> objPoints;
-
-  BOOST_DESCRIBE_STRUCT(ObjectsModel, (), (objPrefab, objPoints))
 };
+BOOST_DESCRIBE_STRUCT(ObjectsModel, (), (objPrefab, objPoints))
 
 struct BuildModel {
   engine::Sprite* itemSprite = nullptr;
   std::string itemTitle;
   std::string itemDesc;
   ObjectsModel itemPrefab;
-
-  BOOST_DESCRIBE_STRUCT(BuildModel, (), (itemSprite, itemTitle, itemDesc, itemPrefab))
 };
+BOOST_DESCRIBE_STRUCT(BuildModel, (), (itemSprite, itemTitle, itemDesc, itemPrefab))
 
 class CD_Build : public engine::DataAsset {
  public:

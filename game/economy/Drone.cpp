@@ -1,6 +1,6 @@
 #include "game/economy/Drone.h"
 
-#include "engine/assets/Instantiate.h"
+#include "engine/assets/Content.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 

@@ -5,7 +5,7 @@
 #include <boost/describe.hpp>
 #include <vector>
 
-#include "engine/assets/Template.h"
+#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

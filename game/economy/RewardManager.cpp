@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/Instantiate.h"
+#include "engine/assets/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

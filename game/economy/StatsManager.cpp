@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/Instantiate.h"
+#include "engine/assets/Content.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/RD_StatsData.h"

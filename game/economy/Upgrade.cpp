@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/Instantiate.h"
+#include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/UiTweens.h"
@@ -26,7 +26,9 @@ namespace tween = engine::tween;
 
 // The shop's data assets are checked once at each entry point; an unset one ends
 // the operation there, as a missing Ref does by itself.
-bool Upgrade::HasData() const { return gamePreferences && cd_Upgrade && rd_Upgrade && data; }
+bool Upgrade::HasData() const {
+  return gamePreferences && cd_Upgrade && rd_Upgrade && data;
+}
 
 void Upgrade::Initialize() {
   if (HasData() && data->loadUpgrade) GetVariables();
@@ -77,8 +79,9 @@ void Upgrade::CreateUpgradePrefabs() {
 
 void Upgrade::LoadUpgrades() {
   if (!HasData()) return;
-  const size_t count = std::min({static_cast<size_t>(upgradeObjectsLength), statusImages.size(),
-                                 rd_Upgrade->upgradeAmounts.size(), rd_Upgrade->upgradePrices.size()});
+  const size_t count =
+      std::min({static_cast<size_t>(upgradeObjectsLength), statusImages.size(),
+                rd_Upgrade->upgradeAmounts.size(), rd_Upgrade->upgradePrices.size()});
   for (size_t i = 0; i < count; ++i) {
     tween::Color(*statusImages[i], Build::kBuiltGreen, 0.0f);
     tween::FillAmount(*statusImages[i],
@@ -90,7 +93,8 @@ void Upgrade::LoadUpgrades() {
 
 void Upgrade::ResearchButton(int32_t buttonID) {
   engine::Debug::Log("buttonID: " + std::to_string(buttonID));
-  if (!HasData() || buttonID < 0 || static_cast<size_t>(buttonID) >= cd_Upgrade->UpgradeItemsCommon.size()) {
+  if (!HasData() || buttonID < 0 ||
+      static_cast<size_t>(buttonID) >= cd_Upgrade->UpgradeItemsCommon.size()) {
     return;
   }
   const auto i = static_cast<size_t>(buttonID);
@@ -130,11 +134,20 @@ void Upgrade::ResearchButton(int32_t buttonID) {
 void Upgrade::UpgradeValue(UpgradeType upgradeType) {
   if (!data) return;
   switch (upgradeType) {
-    case UpgradeType::Upgrade1: data->Upgrade1 += 1; break;
-    case UpgradeType::Upgrade2: data->Upgrade2 += 1; break;
-    case UpgradeType::Upgrade3: data->Upgrade3 += 1; break;
-    case UpgradeType::Upgrade4: data->Upgrade4 += 1; break;
-    case UpgradeType::Default: break;
+    case UpgradeType::Upgrade1:
+      data->Upgrade1 += 1;
+      break;
+    case UpgradeType::Upgrade2:
+      data->Upgrade2 += 1;
+      break;
+    case UpgradeType::Upgrade3:
+      data->Upgrade3 += 1;
+      break;
+    case UpgradeType::Upgrade4:
+      data->Upgrade4 += 1;
+      break;
+    case UpgradeType::Default:
+      break;
   }
 }
 

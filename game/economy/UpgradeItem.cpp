@@ -2,4 +2,6 @@
 
 #include "game/economy/Upgrade.h"
 
-void UpgradeItem::ButtonClick() { Upgrade::Instance()->ResearchButton(btnNo); }
+void UpgradeItem::ButtonClick() {
+  Upgrade::Instance()->ResearchButton(btnNo);
+}

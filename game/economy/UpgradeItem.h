@@ -30,7 +30,7 @@ class UpgradeItem : public engine::Component {
   void ButtonClick();
 
   BOOST_DESCRIBE_CLASS(UpgradeItem, (),
-                       (upgradeButton, upgradeButtonGUI, iconImage, titleText, descText, statusImage,
-                        statusText, priceText, actionText, btnNo, ButtonClick),
+                       (upgradeButton, upgradeButtonGUI, iconImage, titleText, descText,
+                        statusImage, statusText, priceText, actionText, btnNo, ButtonClick),
                        (), ())
 };

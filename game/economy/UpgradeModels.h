@@ -7,10 +7,16 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Template.h"
+#include "engine/reflect/TemplateRef.h"
 #include "engine/render/Sprite.h"
 
-enum class UpgradeType : int32_t { Default = 0, Upgrade1 = 1, Upgrade2 = 2, Upgrade3 = 3, Upgrade4 = 4 };
+enum class UpgradeType : int32_t {
+  Default = 0,
+  Upgrade1 = 1,
+  Upgrade2 = 2,
+  Upgrade3 = 3,
+  Upgrade4 = 4
+};
 BOOST_DESCRIBE_ENUM(UpgradeType, Default, Upgrade1, Upgrade2, Upgrade3, Upgrade4)
 
 struct UpgradeModel {
@@ -20,10 +26,9 @@ struct UpgradeModel {
   float ItemPrice = 0.0f;
   engine::Sprite* ItemIcon = nullptr;
   ::UpgradeType UpgradeType = ::UpgradeType::Default;
-
-  BOOST_DESCRIBE_STRUCT(UpgradeModel, (),
-                        (ItemTitle, ItemDesc, ResearchType, ItemPrice, ItemIcon, UpgradeType))
 };
+BOOST_DESCRIBE_STRUCT(UpgradeModel, (),
+                      (ItemTitle, ItemDesc, ResearchType, ItemPrice, ItemIcon, UpgradeType))
 
 class CD_Upgrade : public engine::DataAsset {
  public:

@@ -22,7 +22,9 @@ std::string Shortest(double value) {
   return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
-std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string Two(int v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 }  // namespace
 

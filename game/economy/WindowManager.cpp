@@ -1,6 +1,6 @@
 #include "game/economy/WindowManager.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,9 +16,13 @@ std::string WindowManager::MoneyText() const {
   return "$" + NumberFormat::Fixed1(data ? data->moneyAmountDouble : 0.0);
 }
 
-void WindowManager::IncreaseMoney(int32_t amount) { Animate(amount, 0.0f, 1.0f, 0.0f, 0.5f); }
+void WindowManager::IncreaseMoney(int32_t amount) {
+  Animate(amount, 0.0f, 1.0f, 0.0f, 0.5f);
+}
 
-void WindowManager::DecreaseMoney(int32_t amount) { Animate(amount, 1.0f, 0.0f, 0.0f, 0.3f); }
+void WindowManager::DecreaseMoney(int32_t amount) {
+  Animate(amount, 1.0f, 0.0f, 0.0f, 0.3f);
+}
 
 // Earlier tweens on the state label keep running: a second change starts a second
 // set on top, and the last fade to transparent always follows.
@@ -37,16 +41,34 @@ void WindowManager::Animate(int32_t amount, float r, float g, float b, float dur
   });
 }
 
-void WindowManager::IdleButton() { IdleManager::Instance()->IdleAction(); }
+void WindowManager::IdleButton() {
+  IdleManager::Instance()->IdleAction();
+}
 
-void WindowManager::OpenRandomRewardWindow() { RandomRewardWindow->TurnOn(); }
-void WindowManager::OpenStatsWindow() { StatsWindow->TurnOn(); }
-void WindowManager::OpenSettingsWindow() { SettingsWindow->TurnOn(); }
-void WindowManager::OpenBoostWindow() { BoostWindow->TurnOn(); }
-void WindowManager::OpenShopWindow() { ShopWindow->TurnOn(); }
-void WindowManager::OpenWorldWindow() { WorldWindow->TurnOn(); }
-void WindowManager::OpenBuildWindow() { BuildWindow->TurnOn(); }
-void WindowManager::OpenUpgradeWindow() { UpgradeWindow->TurnOn(); }
+void WindowManager::OpenRandomRewardWindow() {
+  RandomRewardWindow->TurnOn();
+}
+void WindowManager::OpenStatsWindow() {
+  StatsWindow->TurnOn();
+}
+void WindowManager::OpenSettingsWindow() {
+  SettingsWindow->TurnOn();
+}
+void WindowManager::OpenBoostWindow() {
+  BoostWindow->TurnOn();
+}
+void WindowManager::OpenShopWindow() {
+  ShopWindow->TurnOn();
+}
+void WindowManager::OpenWorldWindow() {
+  WorldWindow->TurnOn();
+}
+void WindowManager::OpenBuildWindow() {
+  BuildWindow->TurnOn();
+}
+void WindowManager::OpenUpgradeWindow() {
+  UpgradeWindow->TurnOn();
+}
 
 void WindowManager::SetGameLogo() {
   if (!panelData) return;

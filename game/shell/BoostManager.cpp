@@ -30,7 +30,9 @@ void BoostManager::Update() {
   SetBoostAmount(1.0f);
 }
 
-void BoostManager::SetBoostTimeText(float value) { boostTimeText->text = FormatTime(value); }
+void BoostManager::SetBoostTimeText(float value) {
+  boostTimeText->text = FormatTime(value);
+}
 
 void BoostManager::SetBoostAmount(float value) {
   currentBoostAmount->text = "x" + NumberFormat::General7(value);

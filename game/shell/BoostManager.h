@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/assets/Template.h"
+#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
 #include "game/core/ReferenceManager.h"
 

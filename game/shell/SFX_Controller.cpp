@@ -8,8 +8,18 @@ void PlayIfSet(const engine::Ref<engine::AudioSource>& source) {
 }
 }  // namespace
 
-void SFX_Controller::PlayClickSound() { PlayIfSet(clickSFX); }
-void SFX_Controller::PlaySuccessSound() { PlayIfSet(successSFX); }
-void SFX_Controller::PlayFailSound() { PlayIfSet(failSFX); }
-void SFX_Controller::PlayBonusSound() { PlayIfSet(bonusSFX); }
-void SFX_Controller::PlaySpesificSFX(engine::AudioSource* audio) { audio->Play(); }
+void SFX_Controller::PlayClickSound() {
+  PlayIfSet(clickSFX);
+}
+void SFX_Controller::PlaySuccessSound() {
+  PlayIfSet(successSFX);
+}
+void SFX_Controller::PlayFailSound() {
+  PlayIfSet(failSFX);
+}
+void SFX_Controller::PlayBonusSound() {
+  PlayIfSet(bonusSFX);
+}
+void SFX_Controller::PlaySpesificSFX(engine::AudioSource* audio) {
+  audio->Play();
+}

@@ -2,9 +2,13 @@
 
 #include "engine/time/Time.h"
 
-void TimeManager::StopTime() { engine::Time::SetTimeScale(0.0f); }
+void TimeManager::StopTime() {
+  engine::Time::SetTimeScale(0.0f);
+}
 
-void TimeManager::StartTime() { engine::Time::SetTimeScale(1.0f); }
+void TimeManager::StartTime() {
+  engine::Time::SetTimeScale(1.0f);
+}
 
 void TimeManager::SetTime(float delayValue, float timeValue) {
   StartRoutine(TimeDelay(delayValue, timeValue));

@@ -1,13 +1,9 @@
 #pragma once
-// The phone's vibrator, through the device's vibration back end. Callers test
-// the Vibration flag before calling.
+// The phone's vibrator, through the device's current vibration back end
+// (engine::Vibrator::Current()). Callers test the Vibration flag before calling.
 
 #include <cstdint>
 #include <vector>
-
-namespace engine {
-class Vibrator;
-}
 
 class Vibration {
  public:
@@ -17,8 +13,4 @@ class Vibration {
   static void Vibrate(const std::vector<int64_t>& pattern, int32_t repeat);
   static bool HasVibrator() { return true; }
   static void Cancel();
-
-  // The back end the calls go to; the app installs the platform's one.
-  static void SetDevice(engine::Vibrator* device);
-  static engine::Vibrator& device();
 };
