@@ -19,6 +19,10 @@ class RD_IdleData;
 
 class SplashManager : public engine::Component {
  public:
+  // The stages run before the gated work of the same frame: income opens on frame
+  // 20 itself, not on the next income frame.
+  static constexpr int executionOrder = -500;
+
   RD_IdleData* data = nullptr;
   CD_Panel* panelData = nullptr;
   engine::Ref<engine::GameObject> splashPanel;
