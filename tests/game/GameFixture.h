@@ -1,0 +1,135 @@
+#pragma once
+// Plays the island's content in-process: a fresh Content (so every data asset
+// starts from its stored values), a Runtime stepped at 60 frames per second, a
+// preferences file in a temporary folder and recorders for sound and vibration.
+// Restart() quits and starts again on the same preferences file, as a relaunch.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Content.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingMixer.h"
+#include "engine/device/RecordingVibrator.h"
+#include "engine/device/WallClock.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Runtime.h"
+#include "game/GameTypes.h"
+#include "tests/support/TempDir.h"
+
+namespace gametest {
+
+inline constexpr double kFrame = 1.0 / 60;
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Debug::SetEcho(false);
+    engine::Random::Global().Seed(1);
+    engine::AudioListener::SetMixer(&mixer);
+    engine::Vibrator::SetCurrent(&vibrator);
+    OpenPrefs();
+    engine::RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
+  }
+
+  void TearDown() override {
+    Close();
+    engine::PlayerPrefs::Reset();
+    engine::WallClock::Pin(std::nullopt);
+    engine::AudioListener::SetMixer(nullptr);
+    engine::Vibrator::SetCurrent(nullptr);
+    engine::Debug::SetEcho(true);
+  }
+
+  // Fresh content with every asset at its stored value; tests may change the
+  // assets before Open() to shape a case.
+  void LoadContent() {
+    Close();
+    runtime = std::make_unique<engine::Runtime>();
+    content = std::make_unique<engine::Content>(DRIFTWOOD_CONTENT_DIR, registry);
+  }
+
+  void Open(std::string_view scene = "Island") {
+    if (!content) LoadContent();
+    content->OpenScene(*runtime, scene);
+  }
+
+  // Quits (the quit save runs), then starts the game again on the same file.
+  void Restart() {
+    Close();
+    OpenPrefs();
+    LoadContent();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime->Step(kFrame);
+  }
+
+  template <class T>
+  T* Asset(std::string_view name) const {
+    T* asset = content->assets().Get<T>(name);
+    EXPECT_NE(asset, nullptr) << name;
+    return asset;
+  }
+
+  engine::GameObject* Find(std::string_view path) const { return runtime->scene().Find(path); }
+
+  template <class T>
+  T* Get(std::string_view path) const {
+    engine::GameObject* object = Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+
+  // The island's sources carry no clips; give the click one so the recorder sees it.
+  void WireClickSound() {
+    if (!clickClip) clickClip = engine::AudioClip::Create("click", 1, 44100, {0.0f, 0.0f});
+    Get<engine::AudioSource>("SFX/Click")->clip = clickClip.get();
+    mixer.Clear();
+  }
+  int Plays() const {
+    int n = 0;
+    for (const auto& e : mixer.events()) n += e.kind == engine::RecordingMixer::Kind::Play ? 1 : 0;
+    return n;
+  }
+
+  int CountNamed(std::string_view name) const {
+    int n = 0;
+    for (engine::GameObject* o : runtime->scene().objects()) n += o->name() == name ? 1 : 0;
+    return n;
+  }
+
+  testsupport::TempDir dir;
+  engine::TypeRegistry registry;
+  engine::RecordingMixer mixer;
+  engine::RecordingVibrator vibrator;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<engine::Content> content;
+  std::unique_ptr<engine::AudioClip> clickClip;
+
+ private:
+  void OpenPrefs() {
+    engine::PlayerPrefs::Reset();
+    engine::PlayerPrefs::Open(dir / "prefs.json");
+  }
+
+  void Close() {
+    if (runtime) runtime->Quit();
+    runtime.reset();
+    content.reset();
+  }
+};
+
+}  // namespace gametest
