@@ -1,0 +1,73 @@
+#include "game/economy/Drone.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Transform.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+class DroneTest : public gametest::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Open();
+    drone = Get<Drone>("Hill/DronePad/Drone");
+    ASSERT_NE(drone, nullptr);
+    pointA = drone->pointA->position();
+    pointB = drone->pointB->position();
+  }
+  bool Shown() const { return drone->droneMesh->activeSelf(); }
+  engine::Vec3 At() const { return drone->transform().position(); }
+
+  Drone* drone = nullptr;
+  engine::Vec3 pointA{}, pointB{};
+};
+
+TEST_F(DroneTest, WaitsTwentyFiveHundredFramesThenFliesFiveHundredAndOne) {
+  Frames(2499);
+  EXPECT_FALSE(drone->move);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(At(), pointA);
+
+  Frames(1);
+  EXPECT_TRUE(drone->move);
+  EXPECT_TRUE(Shown());
+
+  // It reaches pointB well within its flight and stays there.
+  Frames(300);
+  EXPECT_EQ(At(), pointB);
+  Frames(200);
+  EXPECT_TRUE(drone->move);
+  EXPECT_EQ(At(), pointB);
+
+  Frames(1);  // the 501st frame of flight
+  EXPECT_FALSE(drone->move);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(At(), pointA);
+}
+
+TEST_F(DroneTest, CollectingInFlightRestartsTheWaitFromPointA) {
+  Frames(2500 + 100);
+  ASSERT_TRUE(drone->move);
+  const engine::Vec3 inFlight = At();
+  EXPECT_NE(inFlight, pointA);
+  const int before = CountNamed("Explosion");
+
+  drone->Collect();
+  EXPECT_FALSE(drone->move);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(At(), pointA);
+  EXPECT_FLOAT_EQ(drone->rewardTime, 0.0f);
+  EXPECT_EQ(CountNamed("Explosion"), before + 1);  // clones keep the template's name
+
+  Frames(2499);
+  EXPECT_FALSE(drone->move);
+  EXPECT_EQ(At(), pointA);
+  Frames(1);
+  EXPECT_TRUE(drone->move);
+  Frames(5);
+  EXPECT_NE(At(), pointA);
+}
+
+}  // namespace
