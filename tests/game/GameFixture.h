@@ -66,6 +66,13 @@ class GameFixture : public ::testing::Test {
     content->OpenScene(*runtime, scene);
   }
 
+  // Quits the game (the quit save runs) and drops the content.
+  void Close() {
+    if (runtime) runtime->Quit();
+    runtime.reset();
+    content.reset();
+  }
+
   // Quits (the quit save runs), then starts the game again on the same file.
   void Restart() {
     Close();
@@ -125,11 +132,6 @@ class GameFixture : public ::testing::Test {
     engine::PlayerPrefs::Open(dir / "prefs.json");
   }
 
-  void Close() {
-    if (runtime) runtime->Quit();
-    runtime.reset();
-    content.reset();
-  }
 };
 
 }  // namespace gametest
