@@ -34,7 +34,14 @@ void WelcomeManager::Start() {
   const std::string saved = engine::PlayerPrefs::GetString(kSaveTimeKey);
   int64_t savedAt = 0;
   const auto [end, ec] = std::from_chars(saved.data(), saved.data() + saved.size(), savedAt);
-  if (saved.empty() || ec != std::errc() || end != saved.data() + saved.size()) return;
+  if (saved.empty()) return;  // never saved: a first run
+  // A damaged value (not a time, or before 1970) earns nothing; a far negative one
+  // would also overflow the time away.
+  if (ec != std::errc() || end != saved.data() + saved.size() || savedAt < 0) {
+    engine::Debug::Log(std::string(kSaveTimeKey) + " holds \"" + saved +
+                       "\", not a time of saving; no welcome-back this time");
+    return;
+  }
   oldDate = savedAt;
   currentDate = engine::WallClock::NowUnixSeconds();
   welcomeAmount = AwayIncome(currentDate - oldDate, data->moneyPerSecond);

@@ -131,7 +131,6 @@ class GameFixture : public ::testing::Test {
     engine::PlayerPrefs::Reset();
     engine::PlayerPrefs::Open(dir / "prefs.json");
   }
-
 };
 
 }  // namespace gametest

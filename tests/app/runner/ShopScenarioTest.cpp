@@ -22,11 +22,10 @@ class ShopScenarioTest : public ::testing::Test {
     const auto dumpFile = dir / ("dump" + std::to_string(runs) + ".json");
     ++runs;
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string("\"") + DRIFTWOOD_BINARY + "\" --headless --frames " +
-                                std::to_string(frames) + " --script \"" + scriptFile.string() +
-                                "\" --prefs \"" + (dir / "prefs.json").string() + "\" --dump \"" +
-                                dumpFile.string() + "\" > \"" + (dir / "out.txt").string() +
-                                "\" 2>&1";
+    const std::string command =
+        std::string("\"") + DRIFTWOOD_BINARY + "\" --headless --frames " + std::to_string(frames) +
+        " --script \"" + scriptFile.string() + "\" --prefs \"" + (dir / "prefs.json").string() +
+        "\" --dump \"" + dumpFile.string() + "\" > \"" + (dir / "out.txt").string() + "\" 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
     std::ifstream in(dumpFile);

@@ -90,8 +90,8 @@ TEST_F(BuildTest, PricesDoubleUntilEveryPointIsTaken) {
   const int32_t spentBefore = stats->stats[1].value;
   data()->moneyAmountDouble = 1e6;
 
-  const std::vector<std::pair<int, float>> afterEach = {{500, 1.0f / 3}, {1000, 2.0f / 3},
-                                                        {2000, 1.0f}};
+  const std::vector<std::pair<int, float>> afterEach = {
+      {500, 1.0f / 3}, {1000, 2.0f / 3}, {2000, 1.0f}};
   for (size_t n = 0; n < afterEach.size(); ++n) {
     Build::Instance()->BuildButton(1);
     Frames(1);
@@ -182,6 +182,35 @@ TEST_F(BuildTest, RestartRecreatesTheBoughtBuildingsBeforeTheGameIsLoaded) {
   EXPECT_FLOAT_EQ(Get<engine::Image>(Row(0, "Status/Fill"))->fillAmount, 2.0f / 4.0f);
   // Only the restored counts, not the starting state, are rebuilt.
   EXPECT_EQ(rd()->buildAmounts[1], 0);
+}
+
+TEST_F(BuildTest, ADamagedStoredCountIsKeptWithinThePoints) {
+  // The house has four points.
+  const struct {
+    int stored;
+    int count;
+    const char* message;
+  } cases[] = {{-3, 0, "build_count0 holds -3, outside 0..4; using 0"},
+               {99, 4, "build_count0 holds 99, outside 0..4; using 4"},
+               {4, 4, nullptr}};
+  for (const auto& c : cases) {
+    Close();
+    PlayerPrefs::SetInt("build_count0", c.stored);
+    engine::LogCapture log;
+    LoadContent();
+    OpenShop();
+    EXPECT_EQ(rd()->buildAmounts[0], c.count) << c.stored;
+    EXPECT_EQ(CountNamed("newBuild"), c.count) << c.stored;
+    if (c.message) {
+      EXPECT_TRUE(log.Contains(c.message)) << c.stored;
+    }
+    // The file keeps what it held until the next purchase writes the key.
+    EXPECT_EQ(PlayerPrefs::GetInt("build_count0"), c.stored);
+    data()->moneyAmountDouble = 1e6;
+    for (int press = 0; press < 6; ++press) Build::Instance()->BuildButton(0);
+    EXPECT_EQ(rd()->buildAmounts[0], 4) << c.stored;
+    EXPECT_EQ(CountNamed("newBuild"), 4) << c.stored;
+  }
 }
 
 }  // namespace

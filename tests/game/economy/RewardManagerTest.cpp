@@ -80,7 +80,6 @@ TEST_F(RewardManagerTest, EveryButtonShowsAndCollectsTheNewestReward) {
   EXPECT_EQ(rewards()->randomRewardAmount, 2);
   ASSERT_EQ(Buttons(), 2);
   engine::GameObject* first = manager->RewardButtons[0].get();
-  engine::GameObject* second = manager->RewardButtons[1].get();
 
   first->GetComponentInChildren<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(manager->currentRewardNo, 1);
@@ -88,7 +87,7 @@ TEST_F(RewardManagerTest, EveryButtonShowsAndCollectsTheNewestReward) {
   EXPECT_TRUE(manager->rewardWindow->isOn());
 
   const double money = data()->moneyAmountDouble;
-  manager->CollectRewardButton();
+  Get<engine::Button>("Canvas/RewardWindow/Collect")->onClick.Invoke();
   Frames(1);
   EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, money + 5000);
   EXPECT_EQ(rewards()->randomRewardAmount, 1);
@@ -98,7 +97,6 @@ TEST_F(RewardManagerTest, EveryButtonShowsAndCollectsTheNewestReward) {
   EXPECT_EQ(manager->RewardButtons[0].get(), first);
   EXPECT_EQ(manager->RewardItems, std::vector<int32_t>{5000});
   EXPECT_FALSE(manager->rewardWindow->isOn());
-  (void)second;
 
   // The remaining button now shows reward 0.
   first->GetComponentInChildren<engine::Button>()->onClick.Invoke();

@@ -167,4 +167,18 @@ TEST_F(UpgradeTest, RowsAreMadeAtFrameHundredWithoutTouchingGameLoaded) {
   EXPECT_EQ(rd()->upgradeAmounts[0], 0);
 }
 
+TEST_F(UpgradeTest, ADamagedStoredLevelIsKeptWithinTen) {
+  const std::pair<int, int> cases[] = {{-2, 0}, {25, 10}};
+  for (const auto& [stored, level] : cases) {
+    PlayerPrefs::SetInt("researchStatus0", stored);
+    engine::LogCapture log;
+    LoadContent();
+    OpenShop();
+    EXPECT_EQ(rd()->upgradeAmounts[0], level) << stored;
+    EXPECT_EQ(Row(0)->statusText->text, "x" + std::to_string(level));
+    EXPECT_TRUE(log.Contains("researchStatus0 holds " + std::to_string(stored) +
+                             ", outside 0..10; using " + std::to_string(level)));
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
 #include "game/core/GamePreferences.h"
@@ -21,9 +22,15 @@ TEST(WelcomeManagerAwayIncomeTest, SixIncomeStepsASecondForAtMostEightHours) {
     float perSecond;
     int32_t income;
   } cases[] = {
-      {kHour, 0.5f, 10800},       {1, 2.0f, 12},           {8 * kHour, 0.5f, 86400},
-      {8 * kHour + 1, 0.5f, 86400}, {30 * 24 * kHour, 0.5f, 86400}, {0, 0.5f, 0},
-      {-kHour, 0.5f, 0},          {kHour, 0.0f, 0},        {8 * kHour, 1e6f, 2147483647},
+      {kHour, 0.5f, 10800},
+      {1, 2.0f, 12},
+      {8 * kHour, 0.5f, 86400},
+      {8 * kHour + 1, 0.5f, 86400},
+      {30 * 24 * kHour, 0.5f, 86400},
+      {0, 0.5f, 0},
+      {-kHour, 0.5f, 0},
+      {kHour, 0.0f, 0},
+      {8 * kHour, 1e6f, 2147483647},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WelcomeManager::AwayIncome(c.away, c.perSecond), c.income)
@@ -34,12 +41,13 @@ TEST(WelcomeManagerAwayIncomeTest, SixIncomeStepsASecondForAtMostEightHours) {
 class WelcomeManagerTest : public gametest::GameFixture {
  protected:
   // A later run whose last save was at kSaved, started `away` seconds on.
-  void StartAfter(int64_t away, bool welcomeFlag = true) {
+  void StartAfter(int64_t away, bool welcomeFlag = true,
+                  const std::string& savedText = std::to_string(kSaved)) {
     Close();
     PlayerPrefs::SetInt("HasPlayed", 1);
     PlayerPrefs::SetFloat("money", 100.0f);
     PlayerPrefs::SetFloat("gameSpeed", 3.0f);  // a boost does not count while away
-    PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey, std::to_string(kSaved));
+    PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey, savedText);
     engine::WallClock::Pin(kSaved + away);
     LoadContent();
     Asset<GamePreferences>("GamePreferences")->Welcome = welcomeFlag;
@@ -69,7 +77,7 @@ TEST_F(WelcomeManagerTest, TheTimeAwayEarnsTheIdleIncomeUpToTheCap) {
     }
 
     const double money = data()->moneyAmountDouble;
-    welcome->CollectWelcomeMoney();
+    Get<engine::Button>("Canvas/WelcomeWindow/Collect")->onClick.Invoke();
     EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, money + c.amount) << c.away;
     EXPECT_FALSE(WindowOn());
     // Paid once only.
@@ -106,6 +114,18 @@ TEST_F(WelcomeManagerTest, WithTheFlagClearedOnlyTheSampleSpanIsLogged) {
   EXPECT_TRUE(log.Contains("Hours: 5"));
   EXPECT_TRUE(log.Contains("Minutes: 30"));
   EXPECT_TRUE(log.Contains("TotalMinutes: 330090.25"));
+}
+
+TEST_F(WelcomeManagerTest, ADamagedSaveTimeEarnsNothingAndSaysSo) {
+  for (const char* saved : {"-9223372036854775808", "-5", "soon", "12abc"}) {
+    engine::LogCapture log;
+    StartAfter(kHour, true, saved);
+    EXPECT_EQ(welcome->welcomeAmount, 0) << saved;
+    EXPECT_FALSE(WindowOn()) << saved;
+    EXPECT_TRUE(log.Contains(std::string("lastSaveTime holds \"") + saved +
+                             "\", not a time of saving; no welcome-back this time"))
+        << saved;
+  }
 }
 
 }  // namespace

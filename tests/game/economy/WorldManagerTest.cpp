@@ -59,7 +59,14 @@ TEST_F(WorldManagerTest, PagesWithinTheWorlds) {
       {-1, 0, {false, true, false}, "x1"},  // money 0 is not more than price 0
   };
   for (const Step& s : steps) {
-    world->ButtonAction(s.press);
+    // Through the window's own buttons where one is bound to the step.
+    if (s.press == 1) {
+      Get<engine::Button>("Canvas/WorldWindow/Next")->onClick.Invoke();
+    } else if (s.press == -1) {
+      Get<engine::Button>("Canvas/WorldWindow/Back")->onClick.Invoke();
+    } else {
+      world->ButtonAction(s.press);
+    }
     EXPECT_EQ(world->slider, s.slider) << s.press;
     EXPECT_EQ(Buttons(), s.buttons) << s.slider;
     EXPECT_EQ(world->profitText->text, s.profit);
@@ -87,7 +94,7 @@ TEST_F(WorldManagerTest, BuysTheShownWorldOnlyAboveItsPrice) {
   EXPECT_EQ(Roots(), (std::array<bool, 3>{true, false, false}));
 
   data()->moneyAmountDouble = 6000.0;
-  world->PurchaseButtonAction();
+  Get<engine::Button>("Canvas/WorldWindow/Purchase")->onClick.Invoke();
   EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
   EXPECT_EQ(data()->WorldLevel, 2);
   EXPECT_EQ(Roots(), (std::array<bool, 3>{false, false, true}));
