@@ -125,12 +125,15 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     TerminateRequests terminate;
     ScriptPlayer player(script, runtime, content);
     const double delta = 1.0 / o.fps;
+    // Actions run at the start of their frame, inside it, so what they cause
+    // carries that frame's number.
+    runtime.SetFrameStart([&] { player.Apply(engine::Time::frameCount()); });
     for (int frame = 1; frame <= o.frames; ++frame) {
-      player.Apply(frame);
       // A quit, or a request to end the process, still saves and dumps.
-      if (player.quitRequested() || terminate.requested()) break;
+      if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
     }
+    runtime.SetFrameStart(nullptr);
     runtime.Quit();
 
     if (o.dumpFile.empty()) {

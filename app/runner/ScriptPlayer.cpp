@@ -44,8 +44,14 @@ void ScriptPlayer::Apply(int frame) {
       }
     }
     ++next_;
-    if (quit_) return;
   }
+}
+
+bool ScriptPlayer::QuitsAt(int frame) const {
+  for (const TimedAction& a : script_.actions()) {
+    if (a.frame == frame && std::holds_alternative<action::Quit>(a.action)) return true;
+  }
+  return false;
 }
 
 void ScriptPlayer::Do(const ScriptAction& a) {
@@ -61,7 +67,7 @@ void ScriptPlayer::Do(const ScriptAction& a) {
         if constexpr (std::is_same_v<T, action::Joystick>) Joystick(v);
         if constexpr (std::is_same_v<T, action::TimeScale>) engine::Time::SetTimeScale(v.scale);
         if constexpr (std::is_same_v<T, action::Reload>) content_.ReloadScene();
-        if constexpr (std::is_same_v<T, action::Quit>) quit_ = true;
+        // Quit is handled before its frame starts (QuitsAt).
       },
       a);
 }

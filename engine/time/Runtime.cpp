@@ -55,6 +55,10 @@ void Runtime::Step(double deltaSeconds) {
   t.frameDeltaTime = t.deltaTime;
   t.time += t.deltaTime;
 
+  //    Work fed from outside at the start of the frame (a scenario script's
+  //    actions) sees the new frame number and runs before anything else of it.
+  if (frameStart_) frameStart_();
+
   // 2. Start for every live component that has not started yet.
   scene_->RunStarts();
 
