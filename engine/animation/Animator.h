@@ -37,22 +37,22 @@ struct AnimatorParameter {
   AnimatorParameterType type = AnimatorParameterType::Float;
   float defaultFloat = 0.0f;
   bool defaultBool = false;
-  BOOST_DESCRIBE_STRUCT(AnimatorParameter, (), (name, type, defaultFloat, defaultBool))
 };
+BOOST_DESCRIBE_STRUCT(AnimatorParameter, (), (name, type, defaultFloat, defaultBool))
 
 struct AnimatorCondition {
   std::string parameter;
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   float threshold = 0.0f;
-  BOOST_DESCRIBE_STRUCT(AnimatorCondition, (), (parameter, mode, threshold))
 };
+BOOST_DESCRIBE_STRUCT(AnimatorCondition, (), (parameter, mode, threshold))
 
 struct AnimatorTransition {
   std::string from;  // empty: from any state
   std::string to;
   std::vector<AnimatorCondition> conditions;
-  BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions))
 };
+BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions))
 
 class Animator : public Component {
  public:

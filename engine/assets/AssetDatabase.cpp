@@ -45,13 +45,14 @@ Asset& AssetDatabase::Resolve(std::string_view kind, std::string_view key) {
   if (auto it = loaded_.find(id); it != loaded_.end()) return *it->second.asset;
   std::filesystem::path file;
   if (!loader->folder.empty()) {
-    file = ContentFile(loader->folder, key);
+    const std::string fileName = std::string(key) + loader->extension;
+    file = ContentFile(loader->folder, fileName);
     if (!std::filesystem::is_regular_file(file))
-      throw std::runtime_error("no file \"" + std::string(key) + "\" in " + loader->folder + "/");
+      throw std::runtime_error("no file \"" + fileName + "\" in " + loader->folder + "/");
   } else if (key.empty()) {
     throw std::runtime_error("an empty name refers to no " + std::string(kind));
   }
-  std::unique_ptr<Asset> asset = loader->load(key, file);
+  std::unique_ptr<Asset> asset = loader->load(key, file, *this);
   if (!asset) throw std::runtime_error("no " + std::string(kind) + " \"" + std::string(key) + "\"");
   if (asset->name().empty()) asset->SetName(std::string(key));
   Asset& ref = *asset;

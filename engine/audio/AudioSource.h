@@ -48,7 +48,8 @@ class AudioSource : public Component {
   float time_ = 0.0f;
   std::vector<OneShot> oneShots_;
 
-  BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, volume, pitch, loop, playOnAwake), (), ())
+  BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, volume, pitch, loop, playOnAwake, Play, Stop), (),
+                       ())
 };
 
 }  // namespace engine

@@ -26,12 +26,15 @@
 // - A new reference kind, such as {"sprite": "tree.png"}: the module that defines
 //   the asset type adds a loader,
 //     registry.AddReferenceKind("sprite", {"sprites", [](std::string_view key,
-//         const std::filesystem::path& file) { return LoadSprite(file); }});
-//   With a folder, the key is a file name inside that content folder (checked to
-//   stay inside it) and `file` is its full path; without one ({"material":
-//   "Name"}) the key is a plain name and `file` is empty. The loader runs once per
-//   key; the AssetDatabase keeps the result for the process. It throws
-//   std::exception with a message when the key names nothing usable. A field
+//         const std::filesystem::path& file, AssetDatabase&) { return LoadSprite(file); }});
+//   With a folder, the key plus `extension` (empty by default; ".json" lets
+//   {"material": "Sand"} name materials/Sand.json) is a file name inside that
+//   content folder (checked to stay inside it) and `file` is its full path;
+//   without a folder the key is a plain name and `file` is empty. The database
+//   is passed so a loader can resolve the references its file makes. The loader
+//   runs once per key; the AssetDatabase keeps the result for the process. It
+//   throws std::exception with a message when the key names nothing usable (a
+//   ContentError for a fault inside the file it reads). A field
 //   `Sprite* sprite;` then reads the kind.
 
 #include <filesystem>
@@ -48,6 +51,8 @@
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
+
+class AssetDatabase;
 
 class TypeRegistry {
  public:
@@ -71,8 +76,11 @@ class TypeRegistry {
 
   struct ReferenceKind {
     std::string folder;
-    std::function<std::unique_ptr<Asset>(std::string_view key, const std::filesystem::path& file)>
+    std::function<std::unique_ptr<Asset>(std::string_view key, const std::filesystem::path& file,
+                                         AssetDatabase& assets)>
         load;
+    // Appended to the key to give the file name inside `folder`.
+    std::string extension = "";
   };
 
   template <class T>

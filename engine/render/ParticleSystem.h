@@ -79,7 +79,7 @@ class ParticleSystem : public Component {
   BOOST_DESCRIBE_CLASS(ParticleSystem, (),
                        (duration, loop, playOnAwake, burstCount, rateOverTime, startLifetime,
                         startSpeed, startSize, startColor, coneAngle, gravityModifier, maxParticles,
-                        randomSeed),
+                        randomSeed, Play, Stop, Clear, Restart),
                        (), ())
 };
 

@@ -20,7 +20,7 @@ class ProgressRing : public Component {
  private:
   float fraction_ = 0.0f;
 
-  BOOST_DESCRIBE_CLASS(ProgressRing, (), (fill), (), ())
+  BOOST_DESCRIBE_CLASS(ProgressRing, (), (fill, SetFraction), (), ())
 };
 
 }  // namespace engine

@@ -40,7 +40,8 @@ class Window : public Component {
   float progress_ = 1.0f;  // of the current transition, 0..1
   Ref<Button> hooked_;
 
-  BOOST_DESCRIBE_CLASS(Window, (), (closeButton, transitionTime, closedScale), (), ())
+  BOOST_DESCRIBE_CLASS(Window, (), (closeButton, transitionTime, closedScale, TurnOn, TurnOff), (),
+                       ())
 };
 
 }  // namespace engine

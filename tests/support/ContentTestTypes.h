@@ -90,15 +90,16 @@ inline void RegisterTestTypes(engine::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   registry.AddComponent<Mover>("Mover");
   registry.AddComponent<Pinger>("Pinger");
-  registry.AddReferenceKind("blob",
-                            {"blobs", [](std::string_view, const std::filesystem::path& file) {
-                               std::ifstream in(file);
-                               std::ostringstream text;
-                               text << in.rdbuf();
-                               auto blob = std::make_unique<Blob>();
-                               blob->text = text.str();
-                               return std::unique_ptr<engine::Asset>(std::move(blob));
-                             }});
+  registry.AddReferenceKind(
+      "blob",
+      {"blobs", [](std::string_view, const std::filesystem::path& file, engine::AssetDatabase&) {
+         std::ifstream in(file);
+         std::ostringstream text;
+         text << in.rdbuf();
+         auto blob = std::make_unique<Blob>();
+         blob->text = text.str();
+         return std::unique_ptr<engine::Asset>(std::move(blob));
+       }});
 }
 
 inline engine::TypeRegistry MakeTestRegistry() {
