@@ -6,6 +6,7 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
+#include "game/core/MaterialVariable.h"
 #include "game/core/QuaternionVariable.h"
 #include "game/core/TransformVariable.h"
 #include "game/core/Vector2Variable.h"
@@ -17,6 +18,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<FloatVariable>("FloatVariable");
   registry.AddAsset<GameObjectVariable>("GameObjectVariable");
   registry.AddAsset<IntVariable>("IntVariable");
+  registry.AddAsset<MaterialVariable>("MaterialVariable");
   registry.AddAsset<QuaternionVariable>("QuaternionVariable");
   registry.AddAsset<TransformVariable>("TransformVariable");
   registry.AddAsset<Vector2Variable>("Vector2Variable");
