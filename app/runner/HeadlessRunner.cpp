@@ -1,18 +1,162 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include <csignal>
+#include <fstream>
+
+#include "app/runner/Script.h"
+#include "app/runner/ScriptPlayer.h"
+#include "app/runner/StateDump.h"
+#include "engine/assets/Content.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/RecordingMixer.h"
+#include "engine/device/RecordingVibrator.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/reflect/ContentError.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Runtime.h"
+#include "game/GameTypes.h"
 
 namespace driftwood {
 
-int RunHeadless(const HeadlessOptions& options, std::ostream& out) {
+namespace {
+
+volatile std::sig_atomic_t gTerminate = 0;
+extern "C" void OnTerminate(int) {
+  gTerminate = 1;
+}
+
+// Installs the handlers for the run and puts the old ones back after it.
+class TerminateRequests {
+ public:
+  TerminateRequests()
+      : term_(std::signal(SIGTERM, OnTerminate)), interrupt_(std::signal(SIGINT, OnTerminate)) {
+    gTerminate = 0;
+  }
+  ~TerminateRequests() {
+    std::signal(SIGTERM, term_);
+    std::signal(SIGINT, interrupt_);
+  }
+  bool requested() const { return gTerminate != 0; }
+
+ private:
+  void (*term_)(int);
+  void (*interrupt_)(int);
+};
+
+// Routes sounds and vibrations to recorders for the run; the dump reads them.
+class Recorders {
+ public:
+  Recorders() {
+    engine::AudioListener::SetMixer(&mixer);
+    engine::Vibrator::SetCurrent(&vibrator);
+  }
+  ~Recorders() {
+    engine::AudioListener::SetMixer(nullptr);
+    engine::Vibrator::SetCurrent(nullptr);
+  }
+  engine::RecordingMixer mixer;
+  engine::RecordingVibrator vibrator;
+};
+
+void Summary(std::ostream& out, const engine::Runtime& runtime, const std::string& scene,
+             double fps, const Recorders& recorders, size_t logLines) {
+  auto& r = const_cast<engine::Runtime&>(runtime);
+  out << "Played " << r.time().frameCount << " frames of \"" << scene << "\" at " << fps << " fps ("
+      << r.time().time << " s of game time): " << r.scene().objectCount() << " objects, "
+      << logLines << " log lines, " << recorders.mixer.events().size() << " sound events, "
+      << recorders.vibrator.calls().size()
+      << " vibrations. Preferences: " << engine::PlayerPrefs::store().path().string() << "\n";
+}
+
+}  // namespace
+
+std::string DefaultContentDir() {
+  return DRIFTWOOD_CONTENT_DIR;
+}
+
+int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) {
+  const bool dumpToStdout = o.dumpFile == "-";
+  const bool echo = engine::Debug::echo();
+  engine::Debug::SetEcho(!dumpToStdout && echo);
+  struct RestoreEcho {
+    bool on;
+    ~RestoreEcho() { engine::Debug::SetEcho(on); }
+  } restoreEcho{echo};
+
+  Script script;
+  try {
+    if (!o.scriptFile.empty()) script = Script::Load(o.scriptFile);
+  } catch (const ScriptError& e) {
+    err << "driftwood: " << e.what() << "\n";
+    return kExitBadCommandLine;
+  }
+
+  engine::LogCapture log;
+  engine::Random::Global().Seed(o.seed);
+  engine::Screen::SetSize(o.screenWidth, o.screenHeight);
+  engine::InputFeed::Reset();
+  Recorders recorders;
+  engine::PlayerPrefs::Reset();
+  engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
+                                                : std::filesystem::path(o.prefsFile));
+
+  engine::TypeRegistry registry;
+  engine::RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
+
   engine::Runtime runtime;
-  const double delta = 1.0 / options.fps;
-  runtime.Run(options.frames, delta);
-  runtime.Quit();
-  out << "Ran " << runtime.time().frameCount << " frames at " << options.fps
-      << " fps headless on an empty scene (" << runtime.time().time
-      << " s of game time); the island is not built yet.\n";
-  return 0;
+  std::string sceneName;
+  try {
+    engine::Content content(o.contentDir.empty() ? DefaultContentDir() : o.contentDir, registry);
+    sceneName = o.scene.empty() ? content.startScene() : o.scene;
+    if (!content.HasScene(sceneName)) {
+      err << "driftwood: --scene \"" << sceneName << "\" is not a scene of the project (scenes:";
+      for (const auto& name : content.sceneNames()) err << " " << name;
+      err << ")\n";
+      return kExitBadCommandLine;
+    }
+    content.OpenScene(runtime, sceneName);
+
+    TerminateRequests terminate;
+    ScriptPlayer player(script, runtime, content);
+    const double delta = 1.0 / o.fps;
+    for (int frame = 1; frame <= o.frames; ++frame) {
+      player.Apply(frame);
+      // A quit, or a request to end the process, still saves and dumps.
+      if (player.quitRequested() || terminate.requested()) break;
+      runtime.Step(delta);
+    }
+    runtime.Quit();
+
+    if (o.dumpFile.empty()) {
+      Summary(out, runtime, sceneName, o.fps, recorders, log.lines().size());
+      return kExitOk;
+    }
+    const std::string text =
+        StateDump(runtime, content, log.lines(), recorders.mixer, recorders.vibrator).dump(2);
+    if (dumpToStdout) {
+      out << text << "\n";
+    } else {
+      std::ofstream file(o.dumpFile);
+      file << text << "\n";
+      if (!file) {
+        err << "driftwood: cannot write the dump to \"" << o.dumpFile << "\"\n";
+        return kExitBadCommandLine;
+      }
+    }
+    return kExitOk;
+  } catch (const engine::ContentError& e) {
+    err << "driftwood: bad content: " << e.what() << "\n";
+    return kExitBadContent;
+  } catch (const ScriptError& e) {
+    err << "driftwood: " << e.what() << "\n";
+    return kExitBadCommandLine;
+  }
 }
 
 }  // namespace driftwood

@@ -1,17 +1,35 @@
 #pragma once
-// Runs the game without a window: a fixed simulated frame rate for a number of
-// frames, then the application-quit notice.
+// Plays the game without a window: a fixed simulated frame rate (every frame
+// lasts exactly 1/fps s) for a number of frames, an optional scenario script,
+// then the application-quit notice and a summary or a JSON dump of the state.
 
+#include <cstdint>
 #include <ostream>
+#include <string>
 
 namespace driftwood {
 
 struct HeadlessOptions {
+  std::string contentDir;  // empty: the built-in island
+  std::string scene;       // empty: the project's start scene
   int frames = 600;
   double fps = 60.0;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string scriptFile;
+  std::string prefsFile;  // empty: the user's data folder
+  std::string dumpFile;   // empty: a short summary; "-": standard output
+  uint64_t seed = 1;
 };
 
-// Returns the process exit status.
-int RunHeadless(const HeadlessOptions& options, std::ostream& out);
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadCommandLine = 2;  // also a bad script
+inline constexpr int kExitBadContent = 3;
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+// The content folder of the built-in island.
+std::string DefaultContentDir();
 
 }  // namespace driftwood

@@ -1,16 +1,8 @@
 #include "game/core/Register.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/core/BoolVariable.h"
-#include "game/core/ColorVariable.h"
-#include "game/core/FloatVariable.h"
-#include "game/core/GameObjectVariable.h"
-#include "game/core/IntVariable.h"
+#include "game/ReflectedTypes.h"
 #include "game/core/MaterialVariable.h"
-#include "game/core/QuaternionVariable.h"
-#include "game/core/TransformVariable.h"
-#include "game/core/Vector2Variable.h"
-#include "game/core/Vector3Variable.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<BoolVariable>("BoolVariable");
@@ -23,4 +15,17 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<TransformVariable>("TransformVariable");
   registry.AddAsset<Vector2Variable>("Vector2Variable");
   registry.AddAsset<Vector3Variable>("Vector3Variable");
+
+  registry.AddAsset<GamePreferences>("GamePreferences");
+  registry.AddAsset<CD_Panel>("CD_Panel");
+  registry.AddAsset<Prefabs>("Prefabs");
+  registry.AddAsset<RD_IdleData>("RD_IdleData");
+  registry.AddAsset<RD_StatsData>("RD_StatsData");
+  registry.AddAsset<RewardData>("RewardData");
+  registry.AddComponent<ReferenceManager>("ReferenceManager");
+  registry.AddComponent<GameController>("GameController");
+  registry.AddComponent<GameMechanic>("GameMechanic");
+  registry.AddComponent<Player>("Player");
+  registry.AddComponent<SplashManager>("SplashManager");
+  registry.AddComponent<Variables>("Variables");
 }

@@ -1,0 +1,13 @@
+#include "game/GameTypes.h"
+
+#include "game/camera/Register.h"
+#include "game/core/Register.h"
+#include "game/economy/Register.h"
+#include "game/shell/Register.h"
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+  RegisterCoreTypes(registry);
+  RegisterEconomyTypes(registry);
+  RegisterShellTypes(registry);
+  RegisterCameraTypes(registry);
+}

@@ -1,0 +1,8 @@
+#include "game/camera/Register.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/ReflectedTypes.h"
+
+void RegisterCameraTypes(engine::TypeRegistry& registry) {
+  registry.AddComponent<CameraController>("CameraController");
+}

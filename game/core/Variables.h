@@ -1,0 +1,45 @@
+#pragma once
+// Loads the saved progress before anything else runs and saves it: at quit, when
+// the app loses focus or goes to the background, and every `autoSaveInterval`
+// seconds of real time, so a killed process loses at most that much.
+
+#include <boost/describe.hpp>
+
+#include "engine/scene/Component.h"
+#include "game/core/ReferenceManager.h"
+
+class BoostData;
+class RD_IdleData;
+class RewardData;
+
+class Variables : public engine::Component {
+ public:
+  // The first-run decision is taken in Awake, before any other component can read
+  // or write "HasPlayed" (the tutorial tests the same key).
+  static constexpr int executionOrder = -1000;
+
+  engine::Ref<ReferenceManager> referenceManager;
+  RD_IdleData* data = nullptr;
+  RewardData* rewardData = nullptr;
+  BoostData* boostData = nullptr;
+  // Seconds of real time between saves while playing; 0 turns the steady save off.
+  float autoSaveInterval = 30.0f;
+
+  void OnEnableInit(ReferenceManager* hub) { referenceManager = hub; }
+  void Awake() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+
+  void GetVariables();
+  void SaveGame();
+
+ private:
+  float sinceSave_ = 0.0f;
+
+  BOOST_DESCRIBE_CLASS(Variables, (),
+                       (referenceManager, data, rewardData, boostData, autoSaveInterval,
+                        GetVariables, SaveGame),
+                       (), ())
+};

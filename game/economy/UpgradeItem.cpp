@@ -1,0 +1,7 @@
+#include "game/economy/UpgradeItem.h"
+
+#include "game/economy/Upgrade.h"
+
+void UpgradeItem::ButtonClick() {
+  Upgrade::Instance()->ResearchButton(btnNo);
+}

@@ -1,0 +1,25 @@
+#include "game/shell/SFX_Controller.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace {
+void PlayIfSet(const engine::Ref<engine::AudioSource>& source) {
+  if (engine::AudioSource* s = source.get()) s->Play();
+}
+}  // namespace
+
+void SFX_Controller::PlayClickSound() {
+  PlayIfSet(clickSFX);
+}
+void SFX_Controller::PlaySuccessSound() {
+  PlayIfSet(successSFX);
+}
+void SFX_Controller::PlayFailSound() {
+  PlayIfSet(failSFX);
+}
+void SFX_Controller::PlayBonusSound() {
+  PlayIfSet(bonusSFX);
+}
+void SFX_Controller::PlaySpesificSFX(engine::AudioSource* audio) {
+  audio->Play();
+}

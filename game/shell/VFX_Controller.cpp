@@ -1,0 +1,13 @@
+#include "game/shell/VFX_Controller.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void VFX_Controller::PlaySpesificVFX(const EffectList& vfxList, int32_t /*no*/) {
+  PlayAll(vfxList);
+}
+
+void VFX_Controller::PlayAll(const EffectList& list) {
+  for (const auto& effect : list) {
+    if (engine::ParticleSystem* p = effect.get()) p->Play();
+  }
+}
