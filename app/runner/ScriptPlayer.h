@@ -8,6 +8,7 @@
 
 #include "app/runner/Script.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/ReadContext.h"
 
 namespace engine {
 class Content;
@@ -34,6 +35,7 @@ class ScriptPlayer {
   void Pointer(const action::Pointer& pointer);
   void Key(const action::Key& key);
   void Joystick(const action::Joystick& joystick);
+  engine::ReadContext Context() const;
 
   const Script& script_;
   engine::Runtime& runtime_;
