@@ -105,6 +105,8 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
                                                 : std::filesystem::path(o.prefsFile));
 
+  // From here on a request to end the process ends the run as a quit does.
+  TerminateRequests terminate;
   engine::TypeRegistry registry;
   engine::RegisterEngineTypes(registry);
   RegisterGameTypes(registry);
@@ -122,7 +124,6 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     }
     content.OpenScene(runtime, sceneName);
 
-    TerminateRequests terminate;
     ScriptPlayer player(script, runtime, content);
     const double delta = 1.0 / o.fps;
     // Actions run at the start of their frame, inside it, so what they cause

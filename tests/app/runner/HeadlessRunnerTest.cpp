@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 using namespace driftwood;
 using nlohmann::json;
@@ -144,6 +150,30 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
     const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(raw), expected) << args;
   }
+}
+
+TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
+  const std::string binary = DRIFTWOOD_BINARY;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
+          options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
+    _exit(127);
+  }
+  // The first run writes "HasPlayed" while the scene loads; play on a little.
+  for (int i = 0; i < 1000 && !std::filesystem::exists(options.prefsFile); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGTERM);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  const json prefs = json::parse(std::ifstream(options.prefsFile));
+  EXPECT_TRUE(prefs["floats"].contains("money"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
 }
 
 }  // namespace
