@@ -105,6 +105,8 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
                                                 : std::filesystem::path(o.prefsFile));
 
+  // From here on a request to end the process ends the run as a quit does.
+  TerminateRequests terminate;
   engine::TypeRegistry registry;
   engine::RegisterEngineTypes(registry);
   RegisterGameTypes(registry);
@@ -122,15 +124,17 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     }
     content.OpenScene(runtime, sceneName);
 
-    TerminateRequests terminate;
     ScriptPlayer player(script, runtime, content);
     const double delta = 1.0 / o.fps;
+    // Actions run at the start of their frame, inside it, so what they cause
+    // carries that frame's number.
+    runtime.SetFrameStart([&] { player.Apply(engine::Time::frameCount()); });
     for (int frame = 1; frame <= o.frames; ++frame) {
-      player.Apply(frame);
       // A quit, or a request to end the process, still saves and dumps.
-      if (player.quitRequested() || terminate.requested()) break;
+      if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
     }
+    runtime.SetFrameStart(nullptr);
     runtime.Quit();
 
     if (o.dumpFile.empty()) {

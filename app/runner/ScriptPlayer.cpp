@@ -44,8 +44,14 @@ void ScriptPlayer::Apply(int frame) {
       }
     }
     ++next_;
-    if (quit_) return;
   }
+}
+
+bool ScriptPlayer::QuitsAt(int frame) const {
+  for (const TimedAction& a : script_.actions()) {
+    if (a.frame == frame && std::holds_alternative<action::Quit>(a.action)) return true;
+  }
+  return false;
 }
 
 void ScriptPlayer::Do(const ScriptAction& a) {
@@ -61,7 +67,7 @@ void ScriptPlayer::Do(const ScriptAction& a) {
         if constexpr (std::is_same_v<T, action::Joystick>) Joystick(v);
         if constexpr (std::is_same_v<T, action::TimeScale>) engine::Time::SetTimeScale(v.scale);
         if constexpr (std::is_same_v<T, action::Reload>) content_.ReloadScene();
-        if constexpr (std::is_same_v<T, action::Quit>) quit_ = true;
+        // Quit is handled before its frame starts (QuitsAt).
       },
       a);
 }
@@ -79,24 +85,21 @@ void ScriptPlayer::Tap(const action::Tap& tap) {
 }
 
 void ScriptPlayer::Call(const action::Call& call) {
-  engine::GameObject* object = runtime_.scene().Find(call.path);
-  if (!object) throw ScriptError("call: no object at " + Where(call.path));
-  engine::ReadContext ctx("script", content_.registry(), &content_.assets());
+  if (!runtime_.scene().Find(call.path))
+    throw ScriptError("call: no object at " + Where(call.path));
+  engine::ReadContext ctx = Context();
   engine::Component& target = ctx.FindComponent(call.path + ":" + call.type);
   const auto* entry = content_.registry().Find(call.type);
-  if (!entry || !entry->bind)
+  if (!entry || !entry->bind) {
     throw ScriptError("call: unknown component type \"" + call.type + "\"");
-  ctx.SetRoots({object});
+  }
   auto bound = entry->bind(call.method, call.arg.is_null() ? nullptr : &call.arg, ctx);
   ctx.RunDeferred();
   engine::Guarded("a script call", [&] { bound(target); });
 }
 
 void ScriptPlayer::Set(const action::Set& set) {
-  engine::ReadContext ctx("script", content_.registry(), &content_.assets());
-  std::vector<engine::GameObject*> roots;
-  for (engine::Transform* t : runtime_.scene().roots()) roots.push_back(&t->gameObject());
-  ctx.SetRoots(roots);
+  engine::ReadContext ctx = Context();
   const nlohmann::json fields = {{set.field, set.value}};
   if (set.asset) {
     engine::DataAsset* asset = content_.assets().FindDataAsset(set.path);
@@ -112,6 +115,15 @@ void ScriptPlayer::Set(const action::Set& set) {
     entry->read(entry->fromComponent(target), fields, ctx);
   }
   ctx.RunDeferred();
+}
+
+// Reads a script's values like content of the active scene: paths start at its roots.
+engine::ReadContext ScriptPlayer::Context() const {
+  engine::ReadContext ctx("script", content_.registry(), &content_.assets());
+  std::vector<engine::GameObject*> roots;
+  for (engine::Transform* t : runtime_.scene().roots()) roots.push_back(&t->gameObject());
+  ctx.SetRoots(std::move(roots));
+  return ctx;
 }
 
 void ScriptPlayer::Touch(const action::Touch& touch) {

@@ -8,6 +8,7 @@
 
 #include "app/runner/Script.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/ReadContext.h"
 
 namespace engine {
 class Content;
@@ -23,7 +24,8 @@ class ScriptPlayer {
   // Applies every action of `frame` (call before stepping that frame). Throws
   // ScriptError when an action names something that does not exist.
   void Apply(int frame);
-  bool quitRequested() const { return quit_; }
+  // True when `frame` has a quit action: the run ends before that frame.
+  bool QuitsAt(int frame) const;
 
  private:
   void Do(const ScriptAction& action);
@@ -34,12 +36,12 @@ class ScriptPlayer {
   void Pointer(const action::Pointer& pointer);
   void Key(const action::Key& key);
   void Joystick(const action::Joystick& joystick);
+  engine::ReadContext Context() const;
 
   const Script& script_;
   engine::Runtime& runtime_;
   engine::Content& content_;
   size_t next_ = 0;
-  bool quit_ = false;
   std::vector<int> releaseNextFrame_;  // fingers of taps, lifted one frame later
   engine::Vec2 pointer_{0.0f};
   std::optional<engine::Vec2> joystickCentre_;

@@ -30,7 +30,7 @@ float AudioSource::Duration(const AudioClip& c) const {
   return p > 0.0f ? c.length() / p : INFINITY;
 }
 
-uint64_t AudioSource::Start(const AudioClip& c, float vol, bool oneShot, bool looping) {
+uint64_t AudioSource::StartVoice(const AudioClip& c, float vol, bool oneShot, bool looping) {
   AudioPlayback playback;
   playback.id = NextPlayId();
   playback.clip = &c;
@@ -46,7 +46,7 @@ uint64_t AudioSource::Start(const AudioClip& c, float vol, bool oneShot, bool lo
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
   if (playing_) AudioListener::mixer().Stop(playId_);
-  playId_ = Start(*clip, volume, false, loop);
+  playId_ = StartVoice(*clip, volume, false, loop);
   playing_ = true;
   time_ = 0.0f;
 }
@@ -59,7 +59,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
-  oneShots_.push_back({Start(*oneShot, volume * volumeScale, true, false), Duration(*oneShot)});
+  oneShots_.push_back(
+      {StartVoice(*oneShot, volume * volumeScale, true, false), Duration(*oneShot)});
 }
 
 bool AudioSource::isPlaying() const {

@@ -41,7 +41,7 @@ class AudioSource : public Component {
     float remaining;  // seconds
   };
   float Duration(const AudioClip& c) const;
-  uint64_t Start(const AudioClip& c, float vol, bool oneShot, bool looping);
+  uint64_t StartVoice(const AudioClip& c, float vol, bool oneShot, bool looping);
 
   bool playing_ = false;
   uint64_t playId_ = 0;

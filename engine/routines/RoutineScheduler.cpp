@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -139,6 +140,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
   if (state.exception) {
     try {
       std::rethrow_exception(state.exception);
+    } catch (const MissingReference&) {
+      ReportMissingReference("a routine of \"" + state.owner->gameObject().name() + "\"");
     } catch (const std::exception& e) {
       Debug::Log(std::string("A routine ended with an exception: ") + e.what());
     } catch (...) {
@@ -191,11 +194,23 @@ void RoutineScheduler::RunFrame() {
   for (RoutineState* s : scratch_) {
     if (Ended(*s)) {
       Free(*s);
-    } else if (Ready(*s)) {
-      Resume(*s);
-    } else {
-      kept_.push_back(s);
+      continue;
     }
+    bool ready = false;
+    try {
+      ready = Ready(*s);
+    } catch (const MissingReference&) {
+      // A wait condition is game code too: following an empty reference there
+      // ends the routine, as it would in the routine's body.
+      ReportMissingReference("the wait condition of a routine of \"" +
+                             s->owner->gameObject().name() + "\"");
+      Free(*s);
+      continue;
+    }
+    if (ready)
+      Resume(*s);
+    else
+      kept_.push_back(s);
   }
   kept_.insert(kept_.end(), waiting_.begin(), waiting_.end());
   waiting_.swap(kept_);

@@ -6,6 +6,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MissingReference.h"
 
 namespace engine {
 
@@ -61,7 +63,14 @@ void DelayedCalls::Run(double now) {
     } else {
       it->due += it->interval;
     }
-    if (!target->type().callByName || !target->type().callByName(*target, method)) {
+    bool called = true;
+    try {
+      called = target->type().callByName && target->type().callByName(*target, method);
+    } catch (const MissingReference&) {
+      ReportMissingReference("the delayed call \"" + method + "\" of \"" +
+                             target->gameObject().name() + "\"");
+    }
+    if (!called) {
       Debug::Log("Invoke: " + boost::core::demangle(typeid(*target).name()) + " has no method \"" +
                  method + "\" without arguments; the call is skipped");
       Cancel(*target, method);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/InputFeed.h"
+#include "engine/scene/MissingReference.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ void Runtime::Step(double deltaSeconds) {
   t.frameDeltaTime = t.deltaTime;
   t.time += t.deltaTime;
 
+  //    Work fed from outside at the start of the frame (a scenario script's
+  //    actions) sees the new frame number and runs before anything else of it.
+  if (frameStart_) frameStart_();
+
   // 2. Start for every live component that has not started yet.
   scene_->RunStarts();
 
@@ -95,7 +100,7 @@ void Runtime::Step(double deltaSeconds) {
   routines_->RunFrame();
   scene_->delayedCalls().Run(t.time);
 
-  // 7. Tweens advance by the scaled delta.
+  // 7. Tweens advance by the scaled delta; completion callbacks fire.
   tweens_->Update();
 
   // 8. LateUpdate on every live component.
@@ -110,7 +115,7 @@ void Runtime::Step(double deltaSeconds) {
   scene_->RunEndOfFrame();
   std::vector<std::function<void()>> actions;
   actions.swap(endOfFrame_);
-  for (auto& action : actions) action();
+  for (auto& action : actions) Guarded("an end-of-frame action", action);
 }
 
 void Runtime::Run(int frames, double deltaSeconds) {

@@ -33,6 +33,8 @@ class Runtime {
   void Run(int frames, double deltaSeconds);
   // Work to run after the frame's destroyed objects are swept (scene loads).
   void AtEndOfFrame(std::function<void()> action);
+  // Called in every Step right after time advances, before Start and the fixed steps.
+  void SetFrameStart(std::function<void()> work) { frameStart_ = std::move(work); }
 
   // Delivers OnApplicationQuit once; later calls do nothing.
   void Quit();
@@ -65,6 +67,7 @@ class Runtime {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> endOfFrame_;
+  std::function<void()> frameStart_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -25,7 +26,14 @@ void TweenManager::Update() {
       t.End();
       continue;
     }
-    if (t.Advance(t.createdFrame() == frame ? 0.0 : delta)) t.Finish();
+    try {
+      if (t.Advance(t.createdFrame() == frame ? 0.0 : delta)) t.Finish();
+    } catch (const MissingReference&) {
+      // The getter or setter of a To tween is game code: the tween ends
+      // instead of failing again every frame.
+      ReportMissingReference("a tween's getter or setter");
+      t.End();
+    }
   }
   updating_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return !t->active(); });

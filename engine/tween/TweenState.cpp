@@ -1,5 +1,6 @@
 #include "engine/tween/TweenState.h"
 
+#include "engine/scene/MissingReference.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 
@@ -88,7 +89,7 @@ void TweenState::Complete() {
 void TweenState::Finish() {
   active_ = false;
   // Moved out first: the callback may start tweens or drop the last handle.
-  if (auto callback = std::move(onComplete)) callback();
+  if (auto callback = std::move(onComplete)) Guarded("a tween's OnComplete callback", callback);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
+#include "game/core/MaterialVariable.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<BoolVariable>("BoolVariable");
@@ -9,6 +10,7 @@ void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<FloatVariable>("FloatVariable");
   registry.AddAsset<GameObjectVariable>("GameObjectVariable");
   registry.AddAsset<IntVariable>("IntVariable");
+  registry.AddAsset<MaterialVariable>("MaterialVariable");
   registry.AddAsset<QuaternionVariable>("QuaternionVariable");
   registry.AddAsset<TransformVariable>("TransformVariable");
   registry.AddAsset<Vector2Variable>("Vector2Variable");

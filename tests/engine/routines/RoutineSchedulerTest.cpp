@@ -338,4 +338,33 @@ TEST(RoutineSchedulerTest, AZeroWaitStartedInUpdateLetsOneFramePass) {
   EXPECT_EQ(shots, 5);
 }
 
+Routine FollowsEmptyRef(Ref<GameObject>* ref, bool inCondition, int* reached) {
+  if (inCondition) co_await WaitUntil([ref] { return (*ref)->activeSelf(); });
+  co_await NextFrame();
+  (*ref)->SetActive(false);
+  ++*reached;
+}
+
+TEST(RoutineSchedulerTest, AnEmptyRefInTheBodyOrAWaitConditionEndsThatRoutineOnly) {
+  Runtime runtime;
+  LogCapture log;
+  Ref<GameObject> empty;
+  int reached = 0, healthy = 0;
+  auto* host = runtime.scene().CreateObject("h")->AddComponent<Host>();
+  RoutineHandle body = host->StartRoutine(FollowsEmptyRef(&empty, false, &reached));
+  RoutineHandle condition = host->StartRoutine(FollowsEmptyRef(&empty, true, &reached));
+  host->onUpdate = [&](Host&) { ++healthy; };
+  runtime.Run(3, 0.1);
+  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(healthy, 3);
+  EXPECT_FALSE(body.running());
+  EXPECT_FALSE(condition.running());
+  EXPECT_EQ(runtime.routines().count(), 0);
+  EXPECT_TRUE(log.Contains(
+      "MissingReference in a routine of \"h\": a reference is not set or its target is gone"));
+  EXPECT_TRUE(
+      log.Contains("MissingReference in the wait condition of a routine of \"h\": a "
+                   "reference is not set or its target is gone"));
+}
+
 }  // namespace

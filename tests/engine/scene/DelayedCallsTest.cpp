@@ -69,4 +69,32 @@ TEST(DelayedCalls, GoneTargetsAndUnknownMethodsAreSkippedWithOneLine) {
   for (const auto& line : log.lines()) EXPECT_NE(line.find("skipped"), std::string::npos) << line;
 }
 
+class Broken : public Component {
+ public:
+  Ref<GameObject> target;
+  int calls = 0;
+  void Poke() {
+    ++calls;
+    target->SetActive(true);
+  }
+  BOOST_DESCRIBE_CLASS(Broken, (), (Poke), (), ())
+};
+
+TEST(DelayedCalls, AnEmptyRefEndsTheCallNotTheRepetitionOrTheFrame) {
+  Runtime runtime;
+  LogCapture log;
+  auto* b = runtime.scene().CreateObject("Bell")->AddComponent<Broken>();
+  b->InvokeRepeating("Poke", 0.1f, 0.1f);
+  runtime.Run(10, 0.02);
+  EXPECT_EQ(b->calls, 2);  // at 0.1 s and 0.2 s
+  EXPECT_TRUE(b->IsInvoking("Poke"));
+  EXPECT_TRUE(
+      log.Contains("MissingReference in the delayed call \"Poke\" of \"Bell\": a "
+                   "reference is not set or its target is gone"));
+  b->target = runtime.scene().CreateObject("Clapper");
+  runtime.Run(5, 0.02);
+  EXPECT_EQ(b->calls, 3);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
 }  // namespace

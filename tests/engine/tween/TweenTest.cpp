@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/log/Debug.h"
 #include "engine/time/Runtime.h"
 #include "engine/tween/Tweens.h"
 
@@ -167,6 +168,26 @@ TEST(TweenTest, ATweenMadeInACompletionCallbackStartsNextFrame) {
   });
   f.runtime.Run(5, 0.1);
   EXPECT_EQ(frames, (std::vector<int>{2, 3}));
+}
+
+TEST(TweenTest, ACallbackOrSetterThatFollowsAnEmptyRefEndsOnlyItself) {
+  Fixture f;
+  LogCapture log;
+  Ref<GameObject> empty;
+  int laterCallbacks = 0;
+  TweenDial(*f.dial, 1.0f, 0.1f).OnComplete([&] { empty->SetActive(false); });
+  TweenDial(*f.dial, 2.0f, 0.1f).OnComplete([&] { ++laterCallbacks; });
+  // A setter that follows the empty Ref ends its tween instead of failing every frame.
+  tween::To([] { return 0.0f; }, [&](float) { empty->SetActive(false); }, 1.0f, 1.0f,
+            f.dial->anchor());
+  f.runtime.Run(3, 0.05);
+  EXPECT_EQ(laterCallbacks, 1);
+  EXPECT_EQ(f.dial->seenInLateUpdate.size(), 3u);  // the frames went on to LateUpdate
+  EXPECT_EQ(f.runtime.tweens().count(), 0);
+  EXPECT_TRUE(log.Contains(
+      "MissingReference in a tween's OnComplete callback: a reference is not set or its target "
+      "is gone"));
+  EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GenericReference.h"
 #include "game/core/IntVariable.h"
+#include "game/core/MaterialVariable.h"
 #include "game/core/ShowOnlyAttribute.h"
 #include "game/core/TagAttribute.h"
 #include "tests/support/ContentTestTypes.h"
@@ -36,6 +37,24 @@ TEST(GenericVariable, RunTimeWritesAreGoneAtTheNextRunAndSharedWithinOne) {
   }
   Content nextRun(contenttest::ContentDir(), registry);
   EXPECT_EQ(nextRun.assets().Get<IntVariable>("Coins")->Value(), 3);
+}
+
+TEST(MaterialVariable, HoldsAMaterialFromContentAndResetsEachRun) {
+  TypeRegistry registry = contenttest::MakeTestRegistry();
+  Material other;
+  {
+    Content run(contenttest::ContentDir(), registry);
+    auto* sale = run.assets().Get<MaterialVariable>("SaleMaterial");
+    ASSERT_NE(sale, nullptr);
+    ASSERT_NE(sale->Value(), nullptr);
+    EXPECT_EQ(sale->Value()->name(), "Sand");
+    EXPECT_NE(sale->Value()->texture, nullptr);
+    sale->Value(&other);
+  }
+  Content nextRun(contenttest::ContentDir(), registry);
+  const Material* reset = nextRun.assets().Get<MaterialVariable>("SaleMaterial")->Value();
+  ASSERT_NE(reset, nullptr);
+  EXPECT_EQ(reset->name(), "Sand");
 }
 
 TEST(GenericReference, SwitchesFromConstantToVariable) {

@@ -1,0 +1,40 @@
+// Headless frames of the built-in island: the cost of one simulated frame of
+// play once start-up is over. Goal: under 50 microseconds a frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/assets/Content.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Runtime.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+void BM_IslandFrame(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  const auto prefs = std::filesystem::temp_directory_path() / "driftwood-bench-prefs.json";
+  std::filesystem::remove(prefs);
+  engine::PlayerPrefs::Reset();
+  engine::PlayerPrefs::Open(prefs);
+  engine::TypeRegistry registry;
+  engine::RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
+  engine::Runtime runtime;
+  engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
+  content.OpenScene(runtime, "Island");
+  runtime.Run(200, 1.0 / 60);  // past the splash and every start-up stage
+  for (auto _ : state) runtime.Step(1.0 / 60);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  engine::PlayerPrefs::Reset();
+  std::filesystem::remove(prefs);
+  engine::Debug::SetEcho(true);
+}
+BENCHMARK(BM_IslandFrame);
+
+}  // namespace

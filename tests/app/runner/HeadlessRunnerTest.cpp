@@ -1,0 +1,179 @@
+#include "app/runner/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+using namespace driftwood;
+using nlohmann::json;
+
+namespace {
+
+class HeadlessRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("driftwood-runner-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.prefsFile = (dir / "prefs.json").string();
+    options.dumpFile = "-";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const auto path = dir / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  // Runs and parses the dump; the status is kept.
+  json Run() {
+    std::ostringstream out;
+    status = RunHeadless(options, out, err);
+    return status == 0 ? json::parse(out.str()) : json();
+  }
+  static const json* Component(const json& dump, const std::string& path, const std::string& type) {
+    for (const json& o : dump["objects"]) {
+      if (o["path"] != path) continue;
+      for (const json& c : o["components"]) {
+        if (c["type"] == type) return &c;
+      }
+    }
+    return nullptr;
+  }
+
+  std::filesystem::path dir;
+  HeadlessOptions options;
+  std::ostringstream err;
+  int status = -1;
+};
+
+TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty) {
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(dump["frame"], 600);
+  // A first run: loaded at once, income on frames 20, 30, ..., 600.
+  EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["moneyAmountDouble"], 29.5);
+  const json* money = Component(dump, "Canvas/TopBar/Money", "Text");
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ((*money)["fields"]["text"], "$29.5");
+  // The preferences file written at quit.
+  const json prefs = json::parse(std::ifstream(options.prefsFile));
+  EXPECT_EQ(prefs["ints"]["HasPlayed"], 1);
+  EXPECT_EQ(prefs["floats"]["money"], 29.5);
+  EXPECT_EQ(prefs["floats"]["farmValue"], 29.5);
+  EXPECT_EQ(prefs["floats"]["gameSpeed"], 1.0);
+  EXPECT_EQ(prefs["ints"]["worldLevel"], 0);
+  EXPECT_EQ(prefs["ints"]["randomRewardCount"], 0);
+  EXPECT_EQ(dump["prefs"]["money"], 29.5);
+  EXPECT_FALSE(dump["log"].empty());
+}
+
+TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
+  options.frames = 199;  // ends before the income frame 200 rewrites the money label
+  options.scriptFile = Write("tap.json", R"({"actions": [
+    {"frame": 5, "tap": "Canvas/IdleButton"},
+    {"frame": 160, "tap": "Canvas/IdleButton"},
+    {"frame": 170, "tap": "Canvas/WorldWindow/Purchase"},
+    {"frame": 180, "call": "BoostManager:BoostManager.BoostGame", "arg": 2},
+    {"frame": 191, "set": "Canvas/TopBar/Money:Text.text", "value": "set by script"}
+  ]})");
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  const json& stats = dump["assets"]["RD_StatsData"]["fields"]["stats"];
+  EXPECT_EQ(stats[0]["value"], 1);  // the tap at frame 5 landed on the splash panel
+  EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["gameSpeed"], 2.0);
+  EXPECT_EQ((*Component(dump, "Canvas/TopBar/Money", "Text"))["fields"]["text"], "set by script");
+}
+
+TEST_F(HeadlessRunnerTest, QuitEndsTheRunEarlyAndStillSaves) {
+  options.scriptFile = Write("quit.json", R"({"actions": [{"frame": 51, "quit": true}]})");
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(dump["frame"], 50);
+  EXPECT_EQ(json::parse(std::ifstream(options.prefsFile))["floats"]["money"], 2.0);
+}
+
+TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
+  struct Case {
+    std::string script;
+    std::string content;  // a project.json, or empty for the island
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({"actions": [{"frame": 1, "tap": "Canvas/Nowhere"}]})", "", 2,
+       "no object at \"Canvas/Nowhere\""},
+      {R"({"actions": [{"frame": 1, "call": "IdleManager:IdleManager.Fly"}]})", "", 2, "Fly"},
+      {R"({"actions": [{"frame": 1, "set": "asset:Nothing.x", "value": 1}]})", "", 2, "Nothing"},
+      {R"({"actions": [{"frame": 1, "key": "F13"}]})", "", 2, "unknown key \"F13\""},
+      {R"({"actions": "none"})", "", 2, "\"actions\" list"},
+      {"",
+       R"({"startScene": "Island", "scenes": [{"name": "Island", "file": "scenes/Island.json"}]})",
+       3, "Island.json"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    options.scriptFile = c.script.empty() ? "" : Write("case.json", c.script);
+    options.contentDir =
+        c.content.empty() ? ""
+                          : (Write("content/project.json", c.content), (dir / "content").string());
+    options.frames = 3;
+    Run();
+    EXPECT_EQ(status, c.status) << c.script << c.content << " -> " << err.str();
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
+  const std::string binary = DRIFTWOOD_BINARY;
+  const std::pair<std::string, int> cases[] = {
+      {"--headless --frames -5", 2},
+      {"--headless --fps 0", 2},
+      {"--headless --bogus", 2},
+      {"--headless --scene Nowhere --frames 1 --prefs " + options.prefsFile, 2},
+      {"--help", 0},
+  };
+  for (const auto& [args, expected] : cases) {
+    const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), expected) << args;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
+  const std::string binary = DRIFTWOOD_BINARY;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
+          options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
+    _exit(127);
+  }
+  // The first run writes "HasPlayed" while the scene loads; play on a little.
+  for (int i = 0; i < 1000 && !std::filesystem::exists(options.prefsFile); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGTERM);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  const json prefs = json::parse(std::ifstream(options.prefsFile));
+  EXPECT_TRUE(prefs["floats"].contains("money"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Saved progress: the first-run decision, the keys and their 32-bit types, and
+// the saves that keep progress when the process is killed.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/ReflectedTypes.h"
+#include "tests/game/IslandFixture.h"
+
+namespace {
+
+class VariablesTest : public IslandFixture {
+ protected:
+  // The preferences file as it is on disk now.
+  nlohmann::json OnDisk() const {
+    std::ifstream in(prefsPath);
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  void SaveKeys(float money, float speed) {
+    engine::PlayerPrefs::Reset();
+    engine::PlayerPrefs::Open(prefsPath);
+    engine::PlayerPrefs::SetInt("HasPlayed", 1);
+    engine::PlayerPrefs::SetFloat("money", money);
+    engine::PlayerPrefs::SetFloat("gameSpeed", speed);
+    engine::PlayerPrefs::Save();
+  }
+};
+
+TEST_F(VariablesTest, FirstStartMarksHasPlayedAndIsLoadedBeforeTheFirstFrame) {
+  Launch();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("HasPlayed"), 1);
+  EXPECT_TRUE(Asset<RD_IdleData>("RD_IdleData").gameLoaded);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("money"));
+  EXPECT_EQ(OnDisk()["ints"]["HasPlayed"], 1);  // on disk at once
+}
+
+TEST_F(VariablesTest, LaterStartLoadsTheKeysAndWaitsForTheBuildShop) {
+  SaveKeys(1234.56f, 0.0f);
+  Launch();
+  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  EXPECT_EQ(data.moneyAmountDouble, 1234.56005859375);
+  EXPECT_FALSE(data.gameLoaded);
+  ToFrame(79);
+  EXPECT_FALSE(data.gameLoaded);
+  ToFrame(80);
+  EXPECT_TRUE(data.gameLoaded);
+  // Income at frame 80 with game speed 0: the label is written, the money unchanged.
+  EXPECT_EQ(Get<engine::Text>("Canvas/TopBar/Money").text, "$1234.6");
+  EXPECT_EQ(data.moneyAmountDouble, 1234.56005859375);
+}
+
+TEST_F(VariablesTest, QuitSavesEveryKeyUnderItsNameAndType) {
+  Launch();
+  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  data.moneyAmountDouble = 20000000.7;
+  data.farmWorth = 12.5;
+  data.WorldLevel = 2;
+  Asset<RewardData>("RewardData").randomRewardAmount = 3;
+  data.gameSpeed = 2.0f;
+  runtime->Quit();
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["floats"]["money"], 20000000.0);
+  EXPECT_EQ(disk["floats"]["farmValue"], 12.5);
+  EXPECT_EQ(disk["ints"]["worldLevel"], 2);
+  EXPECT_EQ(disk["ints"]["randomRewardCount"], 3);
+  EXPECT_EQ(disk["floats"]["gameSpeed"], 2.0);
+  EXPECT_EQ(data.moneyAmountFloat, 20000000.0f);
+  Launch();
+  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData").gameSpeed, 2.0f);
+  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData").WorldLevel, 2);
+}
+
+TEST_F(VariablesTest, AKeyNeverSavedKeepsTheAssetValue) {
+  // A run killed before its first save left only "HasPlayed".
+  engine::PlayerPrefs::Open(prefsPath);
+  engine::PlayerPrefs::SetInt("HasPlayed", 1);
+  engine::PlayerPrefs::Save();
+  Launch();
+  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  EXPECT_EQ(data.gameSpeed, 1.0f);  // not zeroed: income goes on
+  ToFrame(90);
+  EXPECT_EQ(data.moneyAmountDouble, 1.0);  // frames 80 and 90
+}
+
+TEST_F(VariablesTest, SavesWhenTheAppLosesFocusGoesToTheBackgroundOrAtTheInterval) {
+  Launch();
+  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  data.gameSpeed = 0.0f;  // no income to blur the saved values
+  data.moneyAmountDouble = 7;
+  runtime->SetFocused(false);
+  EXPECT_EQ(OnDisk()["floats"]["money"], 7.0);
+  data.moneyAmountDouble = 8;
+  runtime->SetPaused(true);
+  EXPECT_EQ(OnDisk()["floats"]["money"], 8.0);
+  // The steady save: every 30 s of real time.
+  data.moneyAmountDouble = 9;
+  const double start = engine::Time::unscaledTime();
+  while (engine::Time::unscaledTime() - start < 29.9) runtime->Step(kFrame);
+  EXPECT_EQ(OnDisk()["floats"]["money"], 8.0);
+  Frames(10);
+  EXPECT_EQ(OnDisk()["floats"]["money"], 9.0);
+}
+
+TEST_F(VariablesTest, ABoostRunningAtQuitGoesOnAfterARestartAndEnds) {
+  Launch();
+  ToFrame(61);
+  Get<BoostManager>("BoostManager").BoostGame(3);
+  Frames(10);
+  Restart();
+  auto& boost = Asset<BoostData>("BoostData");
+  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  EXPECT_TRUE(boost.isBoostActive);
+  EXPECT_NEAR(boost.boostTime, 29.9f, 0.011f);
+  EXPECT_EQ(data.gameSpeed, 3.0f);
+  // About 2,990 counting frames from frame 60 on end it.
+  ToFrame(60 + 2995);
+  EXPECT_FALSE(boost.isBoostActive);
+  EXPECT_EQ(data.gameSpeed, 1.0f);
+}
+
+// Reads "HasPlayed" in Awake like the tutorial does, at the default order.
+class HasPlayedReader : public engine::Component {
+ public:
+  int seen = -1;
+  void Awake() override { seen = engine::PlayerPrefs::GetInt("HasPlayed"); }
+};
+
+TEST_F(VariablesTest, TheLoaderDecidesTheFirstRunBeforeAnyOtherComponentLooks) {
+  engine::PlayerPrefs::Open(prefsPath);
+  engine::Runtime rt;
+  RD_IdleData data;
+  RewardData rewards;
+  HasPlayedReader* reader;
+  {
+    engine::Scene::ActivationBatch batch(rt.scene());
+    reader = rt.scene().CreateObject("Tutorial")->AddComponent<HasPlayedReader>();
+    auto* loader = rt.scene().CreateObject("Variables")->AddComponent<Variables>();
+    loader->data = &data;
+    loader->rewardData = &rewards;
+  }
+  EXPECT_TRUE(data.gameLoaded);
+  EXPECT_EQ(reader->seen, 1);
+}
+
+}  // namespace
