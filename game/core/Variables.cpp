@@ -5,6 +5,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RewardData.h"
 #include "game/economy/WelcomeManager.h"
@@ -58,8 +59,10 @@ void Variables::SaveGame() {
     PlayerPrefs::SetInt(kBoostActive, boostData->isBoostActive ? 1 : 0);
     PlayerPrefs::SetFloat(kBoostTime, boostData->boostTime);
   }
-  PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
-                         std::to_string(engine::WallClock::NowUnixSeconds()));
+  if (gamePreferences && gamePreferences->Welcome) {
+    PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
+                           std::to_string(engine::WallClock::NowUnixSeconds()));
+  }
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }

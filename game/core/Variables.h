@@ -9,6 +9,7 @@
 #include "game/core/ReferenceManager.h"
 
 class BoostData;
+class GamePreferences;
 class RD_IdleData;
 class RewardData;
 
@@ -22,6 +23,8 @@ class Variables : public engine::Component {
   RD_IdleData* data = nullptr;
   RewardData* rewardData = nullptr;
   BoostData* boostData = nullptr;
+  // With its Welcome flag set, each save also stores the time of saving.
+  GamePreferences* gamePreferences = nullptr;
   // Seconds of real time between saves while playing; 0 turns the steady save off.
   float autoSaveInterval = 30.0f;
 
@@ -39,7 +42,7 @@ class Variables : public engine::Component {
   float sinceSave_ = 0.0f;
 
   BOOST_DESCRIBE_CLASS(Variables, (),
-                       (referenceManager, data, rewardData, boostData, autoSaveInterval,
-                        GetVariables, SaveGame),
+                       (referenceManager, data, rewardData, boostData, gamePreferences,
+                        autoSaveInterval, GetVariables, SaveGame),
                        (), ())
 };

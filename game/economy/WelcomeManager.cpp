@@ -49,6 +49,11 @@ void WelcomeManager::Start() {
   if (engine::Text* label = welcomeAmountText.get()) {
     label->text = "$" + std::to_string(welcomeAmount);
   }
+  StartRoutine(ShowWindow());
+}
+
+engine::Routine WelcomeManager::ShowWindow() {
+  if (showDelay > 0.0f) co_await engine::WaitForSeconds(showDelay);
   if (engine::Window* window = welcomeWindow.get()) window->TurnOn();
 }
 

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class WelcomeManager : public engine::Component {
   engine::Ref<engine::Text> welcomeAmountText;
   // Waiting to be collected.
   int32_t welcomeAmount = 0;
+  // Seconds of game time before the window opens (the splash's length, so it is seen).
+  float showDelay = 0.0f;
 
   void Start() override;
   // Bound to the welcome window's collect button.
@@ -41,9 +44,10 @@ class WelcomeManager : public engine::Component {
 
  private:
   void LogSampleSpan();
+  engine::Routine ShowWindow();
 
   BOOST_DESCRIBE_CLASS(WelcomeManager, (),
                        (currentDate, oldDate, gamePreferences, data, welcomeWindow,
-                        welcomeAmountText, welcomeAmount, CollectWelcomeMoney),
+                        welcomeAmountText, welcomeAmount, showDelay, CollectWelcomeMoney),
                        (), ())
 };

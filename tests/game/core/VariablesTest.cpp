@@ -73,6 +73,18 @@ TEST_F(VariablesTest, QuitSavesEveryKeyUnderItsNameAndType) {
   EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData").WorldLevel, 2);
 }
 
+TEST_F(VariablesTest, TheTimeOfSavingIsStoredOnlyForWelcomeBack) {
+  Launch();
+  runtime->Quit();
+  EXPECT_EQ(OnDisk()["strings"]["lastSaveTime"], "1800000000");
+  std::filesystem::remove(prefsPath);
+  Launch();
+  Asset<GamePreferences>("GamePreferences").Welcome = false;
+  runtime->Quit();
+  EXPECT_FALSE(OnDisk()["strings"].contains("lastSaveTime"));
+  EXPECT_TRUE(OnDisk()["floats"].contains("money"));
+}
+
 TEST_F(VariablesTest, AKeyNeverSavedKeepsTheAssetValue) {
   // A run killed before its first save left only "HasPlayed".
   engine::PlayerPrefs::Open(prefsPath);

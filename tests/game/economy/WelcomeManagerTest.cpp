@@ -52,7 +52,7 @@ class WelcomeManagerTest : public gametest::GameFixture {
     LoadContent();
     Asset<GamePreferences>("GamePreferences")->Welcome = welcomeFlag;
     Open();
-    Frames(1);
+    Frames(160);  // the window shows once the splash is gone
     welcome = Get<WelcomeManager>("WelcomeManager");
   }
   RD_IdleData* data() const { return Asset<RD_IdleData>("RD_IdleData"); }
@@ -94,6 +94,8 @@ TEST_F(WelcomeManagerTest, TheQuitSaveStoresTheTimeTheNextStartMeasuresFrom) {
   engine::WallClock::Pin(kSaved + 2 * kHour);
   Open();
   Frames(1);
+  EXPECT_FALSE(Get<WelcomeManager>("WelcomeManager")->welcomeWindow->isOn());  // under the splash
+  Frames(159);
   welcome = Get<WelcomeManager>("WelcomeManager");
   EXPECT_EQ(welcome->oldDate, kSaved);
   EXPECT_EQ(welcome->welcomeAmount, 21600);
