@@ -5,7 +5,6 @@
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,12 +15,12 @@
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/shell/SFX_Controller.h"
 #include "game/shell/Vibration.h"
 
 using engine::PlayerPrefs;
-namespace tween = engine::tween;
 
 // The shop's data assets are checked once at each entry point; an unset one ends
 // the operation there, as a missing Ref does by itself.
@@ -95,9 +94,7 @@ void Build::LoadIsland() {
                                rd_Build->buildAmounts.size(), rd_Build->buildPrices.size()});
   for (size_t i = 0; i < count; ++i) {
     const auto points = static_cast<float>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
-    tween::Color(*statusImages[i], kBuiltGreen, 0.0f);
-    tween::FillAmount(*statusImages[i], static_cast<float>(rd_Build->buildAmounts[i]) / points,
-                      0.0f);
+    ShopBar::Show(*statusImages[i], static_cast<float>(rd_Build->buildAmounts[i]) / points);
     statusTexts[i]->text = "x" + std::to_string(rd_Build->buildAmounts[i]);
     priceTexts[i]->text = "$" + std::to_string(rd_Build->buildPrices[i]);
   }
@@ -132,9 +129,7 @@ void Build::BuildButton(int32_t buttonID) {
   priceTexts[i]->text = "$" + std::to_string(rd_Build->buildPrices[i]);
 
   engine::Image& bar = *statusImages[i];
-  tween::Color(bar, kFlashGreen, 0.0f);
-  tween::FillAmount(bar, static_cast<float>(count) / static_cast<float>(points), 0.0f);
-  tween::Color(bar, kBuiltGreen, 0.5f);
+  ShopBar::Flash(bar, static_cast<float>(count) / static_cast<float>(points));
 
   PlaceCopy(i, count - 1);
   PlayerPrefs::SetInt("build_count" + std::to_string(i), count);

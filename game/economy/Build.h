@@ -60,9 +60,6 @@ class Build : public Singleton<Build> {
   engine::GameObject* MakePart(engine::PrimitiveType primitiveType, const std::string& name,
                                engine::Vec3 scale, engine::Color color);
 
-  static constexpr engine::Color kBuiltGreen{0.0f, 180.0f / 255.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kFlashGreen{0.0f, 1.0f, 0.0f, 1.0f};
-
  private:
   // The n-th copy of an item stands on its n-th placement point, for purchases and
   // restores alike.

@@ -6,7 +6,6 @@
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,15 +13,14 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
-#include "game/economy/Build.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/UpgradeItem.h"
 #include "game/shell/SFX_Controller.h"
 #include "game/shell/Vibration.h"
 
 using engine::PlayerPrefs;
-namespace tween = engine::tween;
 
 // The shop's data assets are checked once at each entry point; an unset one ends
 // the operation there, as a missing Ref does by itself.
@@ -91,9 +89,7 @@ void Upgrade::LoadUpgrades() {
       std::min({static_cast<size_t>(upgradeObjectsLength), statusImages.size(),
                 rd_Upgrade->upgradeAmounts.size(), rd_Upgrade->upgradePrices.size()});
   for (size_t i = 0; i < count; ++i) {
-    tween::Color(*statusImages[i], Build::kBuiltGreen, 0.0f);
-    tween::FillAmount(*statusImages[i],
-                      static_cast<float>(rd_Upgrade->upgradeAmounts[i]) / kMaxLevel, 0.0f);
+    ShopBar::Show(*statusImages[i], static_cast<float>(rd_Upgrade->upgradeAmounts[i]) / kMaxLevel);
     statusTexts[i]->text = "x" + std::to_string(rd_Upgrade->upgradeAmounts[i]);
     priceTexts[i]->text = "$" + std::to_string(rd_Upgrade->upgradePrices[i]);
   }
@@ -129,9 +125,7 @@ void Upgrade::ResearchButton(int32_t buttonID) {
   priceTexts[i]->text = "$" + std::to_string(rd_Upgrade->upgradePrices[i]);
 
   engine::Image& bar = *statusImages[i];
-  tween::Color(bar, Build::kFlashGreen, 0.0f);
-  tween::FillAmount(bar, static_cast<float>(level) / kMaxLevel, 0.0f);
-  tween::Color(bar, Build::kBuiltGreen, 0.5f);
+  ShopBar::Flash(bar, static_cast<float>(level) / kMaxLevel);
 
   PlayerPrefs::SetInt("researchStatus" + std::to_string(i), level);
   PlayerPrefs::SetInt("researchPrice" + std::to_string(i), rd_Upgrade->upgradePrices[i]);
