@@ -14,6 +14,8 @@ int64_t WallClock::NowUnixSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void WallClock::Pin(std::optional<int64_t> unixSeconds) { gPinned = unixSeconds; }
+void WallClock::Pin(std::optional<int64_t> unixSeconds) {
+  gPinned = unixSeconds;
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void Tag(std::vector<uint8_t>& b, const char* t) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
 }
 
-struct WavSpec {
+struct WavLayout {
   uint16_t format = 1, channels = 1, bits = 16;
   uint32_t rate = 8000;
   std::vector<uint8_t> data;
@@ -32,7 +32,7 @@ struct WavSpec {
   int dataSizeDelta = 0;
 };
 
-std::vector<uint8_t> MakeWav(const WavSpec& s) {
+std::vector<uint8_t> MakeWav(const WavLayout& s) {
   std::vector<uint8_t> b;
   b.reserve(64 + s.data.size());
   Tag(b, "RIFF");
@@ -60,7 +60,7 @@ std::vector<uint8_t> MakeWav(const WavSpec& s) {
 }
 
 TEST(AudioClipTest, ReadsSixteenBitStereoAndEightBitMono) {
-  WavSpec stereo;
+  WavLayout stereo;
   stereo.channels = 2;
   stereo.extraChunk = true;
   // Frames (0x4000, 0x8000) and (0x7FFF, 0x0000): 0.5, -1, ~1, 0.
@@ -79,7 +79,7 @@ TEST(AudioClipTest, ReadsSixteenBitStereoAndEightBitMono) {
   EXPECT_FLOAT_EQ(clip->samples()[3], 0.0f);
   EXPECT_EQ(clip->name(), "step.wav");
 
-  WavSpec mono;
+  WavLayout mono;
   mono.bits = 8;
   mono.data = {0, 128, 255};
   clip = AudioClip::FromWav(MakeWav(mono), "m", error);
@@ -91,7 +91,7 @@ TEST(AudioClipTest, ReadsSixteenBitStereoAndEightBitMono) {
 
 struct BadCase {
   const char* what;
-  WavSpec spec;
+  WavLayout layout;
   size_t truncateTo;  // 0: keep the whole file
   const char* message;
 };
@@ -100,15 +100,15 @@ class BadWavTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadWavTest, IsRefusedWithAClearMessage) {
   const BadCase& c = GetParam();
-  auto bytes = MakeWav(c.spec);
+  auto bytes = MakeWav(c.layout);
   if (c.truncateTo) bytes.resize(c.truncateTo);
   std::string error;
   EXPECT_FALSE(AudioClip::FromWav(bytes, "x", error));
   EXPECT_NE(error.find(c.message), std::string::npos) << error;
 }
 
-WavSpec With(void (*change)(WavSpec&)) {
-  WavSpec s;
+WavLayout With(void (*change)(WavLayout&)) {
+  WavLayout s;
   s.data = {0, 0, 0, 0};
   change(s);
   return s;
@@ -117,25 +117,25 @@ WavSpec With(void (*change)(WavSpec&)) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadWavTest,
     ::testing::Values(
-        BadCase{"float", With([](WavSpec& s) { s.format = 3; }), 0, "not PCM"},
-        BadCase{"24 bit", With([](WavSpec& s) {
+        BadCase{"float", With([](WavLayout& s) { s.format = 3; }), 0, "not PCM"},
+        BadCase{"24 bit", With([](WavLayout& s) {
                   s.bits = 24;
                   s.data.resize(6);
                 }),
                 0, "24 bits"},
-        BadCase{"six channels", With([](WavSpec& s) {
+        BadCase{"six channels", With([](WavLayout& s) {
                   s.channels = 6;
                   s.data.resize(12);
                 }),
                 0, "6 channels"},
-        BadCase{"zero rate", With([](WavSpec& s) { s.rate = 0; }), 0, "sample rate 0"},
-        BadCase{"block align", With([](WavSpec& s) { s.blockAlignDelta = 1; }), 0, "block align"},
-        BadCase{"data too long", With([](WavSpec& s) { s.dataSizeDelta = 100; }), 0,
+        BadCase{"zero rate", With([](WavLayout& s) { s.rate = 0; }), 0, "sample rate 0"},
+        BadCase{"block align", With([](WavLayout& s) { s.blockAlignDelta = 1; }), 0, "block align"},
+        BadCase{"data too long", With([](WavLayout& s) { s.dataSizeDelta = 100; }), 0,
                 "runs past the end"},
-        BadCase{"partial frame", With([](WavSpec& s) { s.data.pop_back(); }), 0,
+        BadCase{"partial frame", With([](WavLayout& s) { s.data.pop_back(); }), 0,
                 "whole number of frames"},
-        BadCase{"no data", With([](WavSpec&) {}), 36, "no data chunk"},
-        BadCase{"not riff", With([](WavSpec&) {}), 4, "not a RIFF WAVE file"}),
+        BadCase{"no data", With([](WavLayout&) {}), 36, "no data chunk"},
+        BadCase{"not riff", With([](WavLayout&) {}), 4, "not a RIFF WAVE file"}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& ch : n) {
