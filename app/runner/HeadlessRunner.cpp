@@ -63,12 +63,16 @@ class Recorders {
   engine::RecordingVibrator vibrator;
 };
 
-void Summary(std::ostream& out, const engine::Runtime& runtime, const std::string& scene,
-             double fps, const Recorders& recorders, size_t logLines) {
-  auto& r = const_cast<engine::Runtime&>(runtime);
-  out << "Played " << r.time().frameCount << " frames of \"" << scene << "\" at " << fps << " fps ("
-      << r.time().time << " s of game time): " << r.scene().objectCount() << " objects, "
-      << logLines << " log lines, " << recorders.mixer.events().size() << " sound events, "
+void Summary(std::ostream& out, engine::Runtime& runtime, const std::string& scene, double fps,
+             const Recorders& recorders, size_t logLines) {
+  size_t sounds = 0;
+  for (const auto& e : recorders.mixer.events()) {
+    using Kind = engine::RecordingMixer::Kind;
+    if (e.kind == Kind::Play || e.kind == Kind::PlayOneShot) ++sounds;
+  }
+  out << "Played " << runtime.time().frameCount << " frames of \"" << scene << "\" at " << fps
+      << " fps (" << runtime.time().time << " s of game time): " << runtime.scene().objectCount()
+      << " objects, " << logLines << " log lines, " << sounds << " sounds, "
       << recorders.vibrator.calls().size()
       << " vibrations. Preferences: " << engine::PlayerPrefs::store().path().string() << "\n";
 }
