@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
 #include "engine/device/WallClock.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -39,6 +42,8 @@ class GameFixture : public ::testing::Test {
     engine::Random::Global().Seed(1);
     engine::AudioListener::SetMixer(&mixer);
     engine::Vibrator::SetCurrent(&vibrator);
+    engine::Screen::SetSize(1080, 1920);
+    engine::InputFeed::Reset();
     OpenPrefs();
     engine::RegisterEngineTypes(registry);
     RegisterGameTypes(registry);
@@ -73,6 +78,12 @@ class GameFixture : public ::testing::Test {
     content.reset();
   }
 
+  // A launch of the island: fresh content, the saved preferences, the scene open.
+  void Launch() {
+    LoadContent();
+    Open();
+  }
+
   // Quits (the quit save runs), then starts the game again on the same file.
   void Restart() {
     Close();
@@ -83,6 +94,11 @@ class GameFixture : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime->Step(kFrame);
   }
+  // Steps until the frame counter reads `frame`.
+  void ToFrame(int frame) {
+    while (engine::Time::frameCount() < frame) runtime->Step(kFrame);
+  }
+  std::filesystem::path prefsPath() const { return dir / "prefs.json"; }
 
   template <class T>
   T* Asset(std::string_view name) const {
@@ -129,7 +145,7 @@ class GameFixture : public ::testing::Test {
  private:
   void OpenPrefs() {
     engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(dir / "prefs.json");
+    engine::PlayerPrefs::Open(prefsPath());
   }
 };
 

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
 #include <thread>
+#include "tests/support/TempDir.h"
 
 using namespace driftwood;
 using nlohmann::json;
@@ -22,18 +24,12 @@ namespace {
 class HeadlessRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("driftwood-runner-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     options.prefsFile = (dir / "prefs.json").string();
     options.dumpFile = "-";
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::string Write(const std::string& name, const std::string& text) {
-    const auto path = dir / name;
+    const std::filesystem::path path = dir / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
     return path.string();
@@ -54,7 +50,7 @@ class HeadlessRunnerTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::filesystem::path dir;
+  testsupport::TempDir dir;
   HeadlessOptions options;
   std::ostringstream err;
   int status = -1;

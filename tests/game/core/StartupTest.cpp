@@ -7,7 +7,7 @@
 
 #include "engine/ui/FillBar.h"
 #include "game/ReflectedTypes.h"
-#include "tests/game/IslandFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
@@ -124,11 +124,11 @@ TEST(SingletonTest, InstanceCreatesTheNamedObjectOnceAndAgainAfterDestruction) {
   EXPECT_EQ(IdleManager::Instance()->gameObject().name(), "IdleManager");
 }
 
-class SplashTest : public IslandFixture {};
+class SplashTest : public gametest::GameFixture {};
 
 TEST_F(SplashTest, StagesRaiseOneLoadFlagAtFrames20To100) {
   Launch();
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   using Seen = std::array<bool, 5>;  // idle, reward, boost, build, upgrade
   auto seen = [&] {
     return Seen{data.loadIdleManager, data.loadReward, data.loadBoost, data.loadBuild,
@@ -141,7 +141,7 @@ TEST_F(SplashTest, StagesRaiseOneLoadFlagAtFrames20To100) {
       {80, {true, true, true, true, false}},     {99, {true, true, true, true, false}},
       {100, {true, true, true, true, true}},     {130, {true, true, true, true, true}},
   };
-  auto& bar = Get<engine::FillBar>("Canvas/Splash/LoadingBar");
+  auto& bar = *Get<engine::FillBar>("Canvas/Splash/LoadingBar");
   for (const auto& [frame, expected] : cases) {
     ToFrame(frame);
     EXPECT_EQ(seen(), expected) << "frame " << frame;
@@ -158,13 +158,13 @@ TEST_F(SplashTest, StagesRaiseOneLoadFlagAtFrames20To100) {
 TEST_F(SplashTest, FlagsLeftSetFromAnEarlierRunAreClearedBeforeTheFirstFrame) {
   Launch();
   ToFrame(120);
-  ASSERT_TRUE(Asset<RD_IdleData>("RD_IdleData").loadUpgrade);
+  ASSERT_TRUE(Asset<RD_IdleData>("RD_IdleData")->loadUpgrade);
   // A reload keeps the assets' run-time values; the new splash clears them again.
   content->ReloadScene();
-  runtime->Step(kFrame);
+  runtime->Step(gametest::kFrame);
   const int reloadedAt = engine::Time::frameCount();
-  runtime->Step(kFrame);
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  runtime->Step(gametest::kFrame);
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   EXPECT_FALSE(data.loadUpgrade);
   EXPECT_FALSE(data.loadBuild);
   EXPECT_FALSE(data.loadIdleManager);
@@ -181,10 +181,10 @@ TEST_F(SplashTest, PanelHidesAfterTwoAndAHalfSecondsWhateverTheFrameRate) {
   EXPECT_TRUE(panel->activeSelf());
   runtime->Step(1.0 / 30);
   EXPECT_FALSE(panel->activeSelf());
-  EXPECT_FALSE(Asset<RD_IdleData>("RD_IdleData").loadUpgrade);
-  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName").text, "");
-  Get<SplashManager>("SplashManager").SetGameNameAndGameLogo();
-  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName").text, "Driftwood");
+  EXPECT_FALSE(Asset<RD_IdleData>("RD_IdleData")->loadUpgrade);
+  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName")->text, "");
+  Get<SplashManager>("SplashManager")->SetGameNameAndGameLogo();
+  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName")->text, "Driftwood");
 }
 
 }  // namespace

@@ -7,21 +7,21 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ReflectedTypes.h"
-#include "tests/game/IslandFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
-class VariablesTest : public IslandFixture {
+class VariablesTest : public gametest::GameFixture {
  protected:
   // The preferences file as it is on disk now.
   nlohmann::json OnDisk() const {
-    std::ifstream in(prefsPath);
+    std::ifstream in(prefsPath());
     if (!in) return nlohmann::json::object();
     return nlohmann::json::parse(in, nullptr, false);
   }
   void SaveKeys(float money, float speed) {
     engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(prefsPath);
+    engine::PlayerPrefs::Open(prefsPath());
     engine::PlayerPrefs::SetInt("HasPlayed", 1);
     engine::PlayerPrefs::SetFloat("money", money);
     engine::PlayerPrefs::SetFloat("gameSpeed", speed);
@@ -32,7 +32,7 @@ class VariablesTest : public IslandFixture {
 TEST_F(VariablesTest, FirstStartMarksHasPlayedAndIsLoadedBeforeTheFirstFrame) {
   Launch();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("HasPlayed"), 1);
-  EXPECT_TRUE(Asset<RD_IdleData>("RD_IdleData").gameLoaded);
+  EXPECT_TRUE(Asset<RD_IdleData>("RD_IdleData")->gameLoaded);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("money"));
   EXPECT_EQ(OnDisk()["ints"]["HasPlayed"], 1);  // on disk at once
 }
@@ -40,7 +40,7 @@ TEST_F(VariablesTest, FirstStartMarksHasPlayedAndIsLoadedBeforeTheFirstFrame) {
 TEST_F(VariablesTest, LaterStartLoadsTheKeysAndWaitsForTheBuildShop) {
   SaveKeys(1234.56f, 0.0f);
   Launch();
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   EXPECT_EQ(data.moneyAmountDouble, 1234.56005859375);
   EXPECT_FALSE(data.gameLoaded);
   ToFrame(79);
@@ -48,17 +48,17 @@ TEST_F(VariablesTest, LaterStartLoadsTheKeysAndWaitsForTheBuildShop) {
   ToFrame(80);
   EXPECT_TRUE(data.gameLoaded);
   // Income at frame 80 with game speed 0: the label is written, the money unchanged.
-  EXPECT_EQ(Get<engine::Text>("Canvas/TopBar/Money").text, "$1234.6");
+  EXPECT_EQ(Get<engine::Text>("Canvas/TopBar/Money")->text, "$1234.6");
   EXPECT_EQ(data.moneyAmountDouble, 1234.56005859375);
 }
 
 TEST_F(VariablesTest, QuitSavesEveryKeyUnderItsNameAndType) {
   Launch();
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   data.moneyAmountDouble = 20000000.7;
   data.farmWorth = 12.5;
   data.WorldLevel = 2;
-  Asset<RewardData>("RewardData").randomRewardAmount = 3;
+  Asset<RewardData>("RewardData")->randomRewardAmount = 3;
   data.gameSpeed = 2.0f;
   runtime->Quit();
   const auto disk = OnDisk();
@@ -68,18 +68,21 @@ TEST_F(VariablesTest, QuitSavesEveryKeyUnderItsNameAndType) {
   EXPECT_EQ(disk["ints"]["randomRewardCount"], 3);
   EXPECT_EQ(disk["floats"]["gameSpeed"], 2.0);
   EXPECT_EQ(data.moneyAmountFloat, 20000000.0f);
-  Launch();
-  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData").gameSpeed, 2.0f);
-  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData").WorldLevel, 2);
+  Restart();
+  Open();
+  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData")->gameSpeed, 2.0f);
+  EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData")->WorldLevel, 2);
 }
 
 TEST_F(VariablesTest, TheTimeOfSavingIsStoredOnlyForWelcomeBack) {
+  engine::WallClock::Pin(1'800'000'000);
   Launch();
   runtime->Quit();
   EXPECT_EQ(OnDisk()["strings"]["lastSaveTime"], "1800000000");
-  std::filesystem::remove(prefsPath);
-  Launch();
-  Asset<GamePreferences>("GamePreferences").Welcome = false;
+  std::filesystem::remove(prefsPath());
+  Restart();
+  Open();
+  Asset<GamePreferences>("GamePreferences")->Welcome = false;
   runtime->Quit();
   EXPECT_FALSE(OnDisk()["strings"].contains("lastSaveTime"));
   EXPECT_TRUE(OnDisk()["floats"].contains("money"));
@@ -87,11 +90,11 @@ TEST_F(VariablesTest, TheTimeOfSavingIsStoredOnlyForWelcomeBack) {
 
 TEST_F(VariablesTest, AKeyNeverSavedKeepsTheAssetValue) {
   // A run killed before its first save left only "HasPlayed".
-  engine::PlayerPrefs::Open(prefsPath);
+  engine::PlayerPrefs::Open(prefsPath());
   engine::PlayerPrefs::SetInt("HasPlayed", 1);
   engine::PlayerPrefs::Save();
   Launch();
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   EXPECT_EQ(data.gameSpeed, 1.0f);  // not zeroed: income goes on
   ToFrame(90);
   EXPECT_EQ(data.moneyAmountDouble, 1.0);  // frames 80 and 90
@@ -99,7 +102,7 @@ TEST_F(VariablesTest, AKeyNeverSavedKeepsTheAssetValue) {
 
 TEST_F(VariablesTest, SavesWhenTheAppLosesFocusGoesToTheBackgroundOrAtTheInterval) {
   Launch();
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   data.gameSpeed = 0.0f;  // no income to blur the saved values
   data.moneyAmountDouble = 7;
   runtime->SetFocused(false);
@@ -110,7 +113,7 @@ TEST_F(VariablesTest, SavesWhenTheAppLosesFocusGoesToTheBackgroundOrAtTheInterva
   // The steady save: every 30 s of real time.
   data.moneyAmountDouble = 9;
   const double start = engine::Time::unscaledTime();
-  while (engine::Time::unscaledTime() - start < 29.9) runtime->Step(kFrame);
+  while (engine::Time::unscaledTime() - start < 29.9) runtime->Step(gametest::kFrame);
   EXPECT_EQ(OnDisk()["floats"]["money"], 8.0);
   Frames(10);
   EXPECT_EQ(OnDisk()["floats"]["money"], 9.0);
@@ -119,11 +122,12 @@ TEST_F(VariablesTest, SavesWhenTheAppLosesFocusGoesToTheBackgroundOrAtTheInterva
 TEST_F(VariablesTest, ABoostRunningAtQuitGoesOnAfterARestartAndEnds) {
   Launch();
   ToFrame(61);
-  Get<BoostManager>("BoostManager").BoostGame(3);
+  Get<BoostManager>("BoostManager")->BoostGame(3);
   Frames(10);
   Restart();
-  auto& boost = Asset<BoostData>("BoostData");
-  auto& data = Asset<RD_IdleData>("RD_IdleData");
+  Open();
+  auto& boost = *Asset<BoostData>("BoostData");
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
   EXPECT_TRUE(boost.isBoostActive);
   EXPECT_NEAR(boost.boostTime, 29.9f, 0.011f);
   EXPECT_EQ(data.gameSpeed, 3.0f);
@@ -141,7 +145,7 @@ class HasPlayedReader : public engine::Component {
 };
 
 TEST_F(VariablesTest, TheLoaderDecidesTheFirstRunBeforeAnyOtherComponentLooks) {
-  engine::PlayerPrefs::Open(prefsPath);
+  engine::PlayerPrefs::Open(prefsPath());
   engine::Runtime rt;
   RD_IdleData data;
   RewardData rewards;

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "game/ReflectedTypes.h"
-#include "tests/game/IslandFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
-class IdleTest : public IslandFixture {
+class IdleTest : public gametest::GameFixture {
  protected:
-  RD_IdleData& data() { return Asset<RD_IdleData>("RD_IdleData"); }
-  engine::Text& money() { return Get<engine::Text>("Canvas/TopBar/Money"); }
-  engine::Text& state() { return Get<engine::Text>("Canvas/TopBar/MoneyState"); }
+  RD_IdleData& data() { return *Asset<RD_IdleData>("RD_IdleData"); }
+  engine::Text& money() { return *Get<engine::Text>("Canvas/TopBar/Money"); }
+  engine::Text& state() { return *Get<engine::Text>("Canvas/TopBar/MoneyState"); }
 };
 
 TEST_F(IdleTest, IncomeEveryTenthFrameOnceBothGatesAreOpen) {
@@ -51,15 +51,16 @@ TEST_F(IdleTest, TheIdleButtonCountsATapAndPaysFive) {
   Launch();
   data().gameSpeed = 0.0f;
   ToFrame(160);  // the splash panel takes every press until it is gone
-  const engine::Vec2 centre = Get<engine::RectTransform>("Canvas/IdleButton").ScreenRect().center();
+  const engine::Vec2 centre =
+      Get<engine::RectTransform>("Canvas/IdleButton")->ScreenRect().center();
   engine::InputFeed::TouchDown(0, centre);
   Frames(1);
   engine::InputFeed::TouchUp(0);
   Frames(1);
   EXPECT_EQ(data().moneyAmountDouble, 5.0);
-  EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData").stats[0].value, 1);
+  EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData")->stats[0].value, 1);
   // The statistics row shows the new count.
-  auto& rows = Get<engine::RectTransform>("Canvas/StatsWindow/Rows");
+  auto& rows = *Get<engine::RectTransform>("Canvas/StatsWindow/Rows");
   ASSERT_EQ(rows.transform().childCount(), 3);
   EXPECT_EQ(
       rows.transform().GetChild(0)->Find("Value")->gameObject().GetComponent<engine::Text>()->text,

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/ReflectedTypes.h"
-#include "tests/game/IslandFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
-class StatsTest : public IslandFixture {};
+class StatsTest : public gametest::GameFixture {};
 
 TEST_F(StatsTest, ThreeStatisticsMakeThreeRowsInAContainerFourHundredTall) {
   Launch();
   Frames(1);
-  auto& rows = Get<engine::RectTransform>("Canvas/StatsWindow/Rows");
+  auto& rows = *Get<engine::RectTransform>("Canvas/StatsWindow/Rows");
   EXPECT_EQ(rows.sizeDelta.y, 400.0f);
   ASSERT_EQ(rows.transform().childCount(), 3);
   auto title = [&](int i) {
@@ -24,8 +24,8 @@ TEST_F(StatsTest, ThreeStatisticsMakeThreeRowsInAContainerFourHundredTall) {
         ->text;
   };
   EXPECT_EQ(title(1), "Spent on buildings");
-  EXPECT_EQ(Get<engine::Text>("Canvas/StatsWindow/Description").text, "Your island so far");
-  Asset<RD_StatsData>("RD_StatsData").stats[1].value = 400;
+  EXPECT_EQ(Get<engine::Text>("Canvas/StatsWindow/Description")->text, "Your island so far");
+  Asset<RD_StatsData>("RD_StatsData")->stats[1].value = 400;
   StatsManager::Instance()->LoadSpesificStat(1);
   EXPECT_EQ(StatsManager::Instance()->statsTexts[1]->text, "400");
   StatsManager::Instance()->LoadSpesificStat(7);  // no such row: skipped

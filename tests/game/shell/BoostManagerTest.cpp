@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ReflectedTypes.h"
-#include "tests/game/IslandFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
