@@ -27,7 +27,15 @@ std::string Where(const std::string& path) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const Script& script, engine::Runtime& runtime, engine::Content& content)
-    : script_(script), runtime_(runtime), content_(content) {}
+    : script_(script), runtime_(runtime), content_(content) {
+  // Actions are in frame order: the first quit ends the run.
+  for (const TimedAction& a : script_.actions()) {
+    if (std::holds_alternative<action::Quit>(a.action)) {
+      quitFrame_ = a.frame;
+      break;
+    }
+  }
+}
 
 void ScriptPlayer::Apply(int frame) {
   for (int finger : releaseNextFrame_) engine::InputFeed::TouchUp(finger);
@@ -48,10 +56,7 @@ void ScriptPlayer::Apply(int frame) {
 }
 
 bool ScriptPlayer::QuitsAt(int frame) const {
-  for (const TimedAction& a : script_.actions()) {
-    if (a.frame == frame && std::holds_alternative<action::Quit>(a.action)) return true;
-  }
-  return false;
+  return quitFrame_ && frame == *quitFrame_;
 }
 
 void ScriptPlayer::Do(const ScriptAction& a) {

@@ -46,6 +46,7 @@ class ScriptPlayer {
   engine::Vec2 pointer_{0.0f};
   std::optional<engine::Vec2> joystickCentre_;
   std::optional<engine::Vec2> joystickMove_;
+  std::optional<int> quitFrame_;
 };
 
 }  // namespace driftwood

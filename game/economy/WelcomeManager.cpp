@@ -13,6 +13,7 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/economy/IdleManager.h"
+#include "game/util/NumberFormat.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ std::string Shortest(double value) {
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-std::string Two(int v) {
-  return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
 }  // namespace
@@ -84,7 +81,8 @@ void WelcomeManager::LogSampleSpan() {
   const int minutes = static_cast<int>(span % 3600 / 60);
   const int seconds = static_cast<int>(span % 60);
   engine::Debug::Log("2010-08-18 13:30:30 - 2010-01-01 08:00:15 = " + std::to_string(days) + "." +
-                     Two(hours) + ":" + Two(minutes) + ":" + Two(seconds));
+                     NumberFormat::Padded(hours, 2) + ":" + NumberFormat::Padded(minutes, 2) + ":" +
+                     NumberFormat::Padded(seconds, 2));
   engine::Debug::Log("Days: " + std::to_string(days));
   engine::Debug::Log("TotalDays: " + Shortest(static_cast<double>(span) / 86400.0));
   engine::Debug::Log("Hours: " + std::to_string(hours));
