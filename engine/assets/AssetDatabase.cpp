@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/assets/TypeRegistry.h"
 
 namespace engine {
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -24,8 +26,6 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
