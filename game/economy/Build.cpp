@@ -16,6 +16,7 @@
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/shell/SFX_Controller.h"
@@ -43,18 +44,13 @@ void Build::GetVariables() {
   buildObjectsLength = length;
   for (size_t i = 0; i < rd_Build->buildAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
-    rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
-    // A count outside 0..points can only come from a damaged file: it would place
-    // copies past the last point or let the item be bought past sold out.
+    // A count outside 0..points would place copies past the last point or let the
+    // item be bought past sold out.
     if (i < cd_Build->buildItems.size()) {
       const auto points = static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
-      const int32_t stored = rd_Build->buildAmounts[i];
-      if (stored < 0 || stored > points) {
-        rd_Build->buildAmounts[i] = std::clamp(stored, 0, points);
-        engine::Debug::Log("build_count" + index + " holds " + std::to_string(stored) +
-                           ", outside 0.." + std::to_string(points) + "; using " +
-                           std::to_string(rd_Build->buildAmounts[i]));
-      }
+      rd_Build->buildAmounts[i] = SavedCount::Restore("build_count" + index, points);
+    } else {
+      rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
     }
     // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
     const int32_t price = PlayerPrefs::GetInt("build_price" + index);

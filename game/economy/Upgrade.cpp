@@ -15,6 +15,7 @@
 #include "game/core/RD_StatsData.h"
 #include "game/core/Variables.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/UpgradeItem.h"
@@ -42,15 +43,7 @@ void Upgrade::GetVariables() {
   upgradeObjectsLength = length;
   for (size_t i = 0; i < rd_Upgrade->upgradeAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
-    rd_Upgrade->upgradeAmounts[i] = PlayerPrefs::GetInt("researchStatus" + index);
-    // A level outside 0..10 can only come from a damaged file.
-    const int32_t stored = rd_Upgrade->upgradeAmounts[i];
-    if (stored < 0 || stored > kMaxLevel) {
-      rd_Upgrade->upgradeAmounts[i] = std::clamp(stored, 0, kMaxLevel);
-      engine::Debug::Log("researchStatus" + index + " holds " + std::to_string(stored) +
-                         ", outside 0.." + std::to_string(kMaxLevel) + "; using " +
-                         std::to_string(rd_Upgrade->upgradeAmounts[i]));
-    }
+    rd_Upgrade->upgradeAmounts[i] = SavedCount::Restore("researchStatus" + index, kMaxLevel);
     const int32_t price = PlayerPrefs::GetInt("researchPrice" + index);
     if (price > 1 && i < rd_Upgrade->upgradePrices.size()) rd_Upgrade->upgradePrices[i] = price;
   }
