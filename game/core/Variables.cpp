@@ -11,6 +11,7 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RewardData.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/WelcomeManager.h"
 #include "game/shell/BoostData.h"
 #include "game/util/NumberFormat.h"
@@ -76,14 +77,8 @@ void Variables::GetVariables() {
   if (PlayerPrefs::HasKey("randomRewardCount")) {
     // Each waiting reward is a button: a huge count would build them until memory
     // runs out.
-    const int32_t stored = PlayerPrefs::GetInt("randomRewardCount");
-    const int32_t most = std::max(rewardData->maxRewardAmount, 0);
-    rewardData->randomRewardAmount = std::clamp(stored, 0, most);
-    if (stored != rewardData->randomRewardAmount) {
-      engine::Debug::Log("randomRewardCount holds " + std::to_string(stored) + ", outside 0.." +
-                         std::to_string(most) + "; using " +
-                         std::to_string(rewardData->randomRewardAmount));
-    }
+    rewardData->randomRewardAmount =
+        SavedCount::Restore("randomRewardCount", std::max(rewardData->maxRewardAmount, 0));
   }
   LoadFinite("gameSpeed", data->gameSpeed);
   if (boostData && PlayerPrefs::HasKey(kBoostActive)) {
