@@ -77,6 +77,17 @@ TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty)
   EXPECT_FALSE(dump["log"].empty());
 }
 
+TEST_F(HeadlessRunnerTest, TheSplashShowsTheGamesNameAndLogo) {
+  options.frames = 2;
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  const json* name = Component(dump, "Canvas/Splash/GameName", "Text");
+  const json* logo = Component(dump, "Canvas/Splash/Logo", "Image");
+  ASSERT_TRUE(name && logo);
+  EXPECT_EQ((*name)["fields"]["text"], "Driftwood");
+  EXPECT_EQ((*logo)["fields"]["sprite"], (json{{"sprite", "logo.png"}}));
+}
+
 TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   options.frames = 199;  // ends before the income frame 200 rewrites the money label
   options.scriptFile = Write("tap.json", R"({"actions": [
