@@ -6,9 +6,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 

@@ -4,11 +4,13 @@
 #include "engine/audio/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
+#include "engine/scene/Register.h"
 #include "engine/ui/Register.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterSceneTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterUiTypes(registry);
   RegisterAudioTypes(registry);

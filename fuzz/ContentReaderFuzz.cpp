@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "tests/support/ContentTestTypes.h"
 

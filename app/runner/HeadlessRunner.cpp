@@ -9,7 +9,6 @@
 #include "app/runner/StateDump.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
@@ -19,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 

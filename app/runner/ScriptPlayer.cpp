@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/input/InputFeed.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"

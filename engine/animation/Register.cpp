@@ -1,7 +1,7 @@
 #include "engine/animation/Register.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

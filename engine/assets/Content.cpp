@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/assets/Cloner.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/assets/ContentReadContext.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

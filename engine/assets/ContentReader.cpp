@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

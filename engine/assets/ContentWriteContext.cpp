@@ -1,7 +1,7 @@
 #include "engine/assets/ContentWriteContext.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

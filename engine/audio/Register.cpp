@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// How content writes the math types (included through engine/assets/TypeRegistry.h):
+// How content writes the math types (included through engine/scene/TypeRegistry.h):
 //
 //   Vec2 / Vec3 / Vec4        [x, y] / [x, y, z] / [x, y, z, w]
 //   Quat                      Euler angles in degrees [x, y, z]

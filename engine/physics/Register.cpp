@@ -1,10 +1,10 @@
 #include "engine/physics/Register.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

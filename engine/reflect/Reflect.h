@@ -16,7 +16,7 @@
 // Every other kind is read by a ValueCodec specialised by the module that owns the
 // type (engine/math/MathCodecs.h: vectors, rotations, colours; engine/scene/
 // SceneCodecs.h: references, templates, event hooks, layer masks). A Register.cpp
-// includes engine/assets/TypeRegistry.h, which brings all of them.
+// includes engine/scene/TypeRegistry.h, which brings all of them.
 //
 // Fields a content file leaves out keep the value of a default-constructed object.
 

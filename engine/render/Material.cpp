@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

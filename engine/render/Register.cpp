@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// How content writes the scene's values (included through engine/assets/TypeRegistry.h):
+// How content writes the scene's values (included through engine/scene/TypeRegistry.h):
 //
 //   Ref<GameObject>           {"object": "Path"} or {"template": "Name"}; null for none
 //   Ref<Transform>            the same, or {"component": "Path:Transform"}

@@ -1,6 +1,6 @@
 #include "engine/ui/Register.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillBar.h"

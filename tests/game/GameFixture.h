@@ -16,7 +16,6 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -29,6 +28,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 #include "tests/support/TempDir.h"

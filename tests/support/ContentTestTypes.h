@@ -10,7 +10,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/core/IntVariable.h"
 #include "game/core/Register.h"
 

@@ -1,4 +1,4 @@
-#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <boost/core/demangle.hpp>
 
