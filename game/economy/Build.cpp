@@ -12,6 +12,7 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
+#include "game/core/Variables.h"
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
 #include "game/economy/IdleManager.h"
@@ -35,10 +36,12 @@ void Build::Initialize() {
 
 void Build::GetVariables() {
   if (!HasData()) return;
-  buildObjectsLength = static_cast<int32_t>(cd_Build->buildItems.size());
-  ShopContainer->SetSizeWithCurrentAnchors(
-      engine::RectTransform::Axis::Vertical,
-      static_cast<float>(buildObjectsLength) * 250.0f + 250.0f);
+  // Without a container there are no rows; the count is set only once the
+  // container is there, so the buttons of a shop without rows do nothing.
+  const auto length = static_cast<int32_t>(cd_Build->buildItems.size());
+  ShopContainer->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           static_cast<float>(length) * 250.0f + 250.0f);
+  buildObjectsLength = length;
   for (size_t i = 0; i < rd_Build->buildAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
     // A count outside 0..points would place copies past the last point or let the
@@ -107,6 +110,8 @@ void Build::BuildButton(int32_t buttonID) {
     return;
   }
   const auto i = static_cast<size_t>(buttonID);
+  // A row that was never built (a missing reference ended start-up) buys nothing.
+  if (i >= statusImages.size() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) return;
   const auto points = static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
   if (!(data->moneyAmountDouble > rd_Build->buildPrices[i])) return;
   if (rd_Build->buildAmounts[i] >= points) return;
@@ -130,6 +135,9 @@ void Build::BuildButton(int32_t buttonID) {
   PlaceCopy(i, count - 1);
   PlayerPrefs::SetInt("build_count" + std::to_string(i), count);
   PlayerPrefs::SetInt("build_price" + std::to_string(i), rd_Build->buildPrices[i]);
+  // The money goes in the same write: a kill after it must not keep the
+  // building and the money both.
+  Variables::StoreMoney(*data);
   PlayerPrefs::Save();
 }
 

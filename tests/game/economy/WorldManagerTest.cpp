@@ -149,6 +149,21 @@ TEST_F(WorldManagerTest, TheBoughtWorldSurvivesARestart) {
   EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
 }
 
+TEST_F(WorldManagerTest, APurchaseSavesTheWorldAndTheMoneyInOneWrite) {
+  OpenWorlds();
+  data()->moneyAmountDouble = 6000.0;
+  world->ButtonAction(1);
+  world->PurchaseButtonAction();
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["ints"]["worldLevel"], 1);
+  EXPECT_EQ(disk["floats"]["money"], 1000.0);
+
+  KillAndRestart();
+  OpenWorlds();
+  EXPECT_EQ(data()->WorldLevel, 1);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+}
+
 // Money earned while the window is closed shows on the purchase button as soon
 // as the window opens, without paging.
 TEST_F(WorldManagerTest, OpeningTheWindowRefreshesThePurchaseButton) {
