@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class IntVariable;
 

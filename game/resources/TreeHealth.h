@@ -6,9 +6,9 @@
 #include <boost/describe.hpp>
 #include <vector>
 
-#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHook.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/resources/ResourceType.h"
 
 namespace engine {

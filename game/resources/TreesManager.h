@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
 
 namespace engine {
 class GameObject;

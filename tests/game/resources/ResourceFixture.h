@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
