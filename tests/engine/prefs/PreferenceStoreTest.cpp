@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,19 @@ std::string ReadText(const std::filesystem::path& p) {
 
 void WriteText(const std::filesystem::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
+}
+
+constexpr auto Ready = PreferenceStore::OpenResult::Ready;
+
+// The names in `dir` that start with `prefix`, sorted.
+std::vector<std::string> Named(const std::filesystem::path& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with(prefix)) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& dir) {
@@ -70,7 +84,7 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
   const auto file = dir / "nested" / "preferences.json";
   {
     PreferenceStore store;
-    ASSERT_TRUE(store.Open(file));
+    ASSERT_EQ(store.Open(file), Ready);
     store.SetInt("worldLevel", std::numeric_limits<int32_t>::min());
     store.SetInt("build_count3", std::numeric_limits<int32_t>::max());
     store.SetFloat("money", static_cast<float>(1234.56));
@@ -81,7 +95,7 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
     ASSERT_TRUE(store.Save());
   }
   PreferenceStore again;
-  ASSERT_TRUE(again.Open(file));
+  ASSERT_EQ(again.Open(file), Ready);
   EXPECT_EQ(again.GetInt("worldLevel"), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(again.GetInt("build_count3"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(static_cast<double>(again.GetFloat("money")), 1234.56005859375);
@@ -89,14 +103,14 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
   EXPECT_EQ(again.GetFloat("huge"), std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isnan(again.GetFloat("nan")));
   EXPECT_EQ(again.GetString("name"), "Ünïcode \"quoted\"\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "nested" / "preferences.json.tmp"));
+  EXPECT_EQ(Named(dir / "nested", "preferences.json.tmp"), std::vector<std::string>{});
 }
 
 TEST(PreferenceStoreTest, MissingFileIsAFreshInstallWithoutComplaint) {
   testsupport::TempDir dir;
   LogCapture log;
   PreferenceStore store;
-  EXPECT_TRUE(store.Open(dir / "preferences.json"));
+  EXPECT_EQ(store.Open(dir / "preferences.json"), Ready);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(store.size(), 0u);
 }
@@ -125,7 +139,7 @@ TEST_P(CorruptFileTest, IsKeptAsideWithOneLogLineAndTheStoreStartsEmpty) {
 
   LogCapture log;
   PreferenceStore store;
-  EXPECT_FALSE(store.Open(file));
+  EXPECT_EQ(store.Open(file), PreferenceStore::OpenResult::SetAside);
   EXPECT_EQ(store.size(), 0u);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
@@ -139,8 +153,9 @@ TEST_P(CorruptFileTest, IsKeptAsideWithOneLogLineAndTheStoreStartsEmpty) {
   store.SetInt("HasPlayed", 1);
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(ReadText(copies[0]), c.content);
+  store.Close();
   PreferenceStore again;
-  EXPECT_TRUE(again.Open(file));
+  EXPECT_EQ(again.Open(file), Ready);
   EXPECT_EQ(again.GetInt("HasPlayed"), 1);
 }
 
@@ -254,13 +269,13 @@ TEST(PreferenceStoreTest, SurvivesSigkillAtRandomMomentsDuringSaves) {
 TEST(PlayerPrefsTest, StaticStoreSavesThroughTheOpenedFile) {
   testsupport::TempDir dir;
   PlayerPrefs::Reset();
-  ASSERT_TRUE(PlayerPrefs::Open(dir / "preferences.json"));
+  ASSERT_EQ(PlayerPrefs::Open(dir / "preferences.json"), Ready);
   PlayerPrefs::SetInt("HasPlayed", 1);
   PlayerPrefs::SetFloat("gameSpeed", 2.0f);
   ASSERT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::Reset();
   EXPECT_EQ(PlayerPrefs::GetInt("HasPlayed"), 0);
-  ASSERT_TRUE(PlayerPrefs::Open(dir / "preferences.json"));
+  ASSERT_EQ(PlayerPrefs::Open(dir / "preferences.json"), Ready);
   EXPECT_EQ(PlayerPrefs::GetInt("HasPlayed"), 1);
   EXPECT_EQ(PlayerPrefs::GetFloat("gameSpeed"), 2.0f);
   PlayerPrefs::Reset();
