@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/VehicleController.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -77,6 +78,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   // "template" are built in; sprite, clip and material are added above.
   // EventSystem and AudioListener are static services, not components.
   registry.AddComponent<Rigidbody>("Rigidbody");
+  registry.AddComponent<VehicleController>("VehicleController");
   registry.AddComponent<BoxCollider>("BoxCollider");
   registry.AddComponent<SphereCollider>("SphereCollider");
   registry.AddComponent<CapsuleCollider>("CapsuleCollider");
