@@ -1,5 +1,6 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 
@@ -91,6 +92,13 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     bool on;
     ~RestoreEcho() { engine::Debug::SetEcho(on); }
   } restoreEcho{echo};
+
+  // NaN passes every range check by comparison; refuse it here, where the run's
+  // frame length is made from it.
+  if (!std::isfinite(o.fps) || o.fps < 1.0 || o.fps > 1000.0) {
+    err << "driftwood: --fps must be a number from 1 to 1000, got " << o.fps << "\n";
+    return kExitBadCommandLine;
+  }
 
   Script script;
   try {

@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/StartEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillBar.h"
@@ -104,6 +105,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   registry.AddComponent<LineRenderer>("LineRenderer");
 
   registry.AddComponent<Animator>("Animator");
+
+  registry.AddComponent<StartEvents>("StartEvents");
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,19 @@ class GameFixture : public ::testing::Test {
     Close();
     OpenPrefs();
     LoadContent();
+  }
+  // The process is killed: no quit save, only what is on disk is found again.
+  void KillAndRestart() {
+    runtime.reset();
+    content.reset();
+    OpenPrefs();
+    LoadContent();
+  }
+  // The preferences file as it is on disk now.
+  nlohmann::json OnDisk() const {
+    std::ifstream in(prefsPath());
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
   }
 
   void Frames(int n) {
