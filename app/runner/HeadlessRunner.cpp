@@ -7,6 +7,7 @@
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "app/runner/StateDump.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
@@ -17,8 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 

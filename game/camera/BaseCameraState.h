@@ -9,8 +9,8 @@
 #include <boost/describe.hpp>
 #include <tuple>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/Asset.h"
 #include "engine/reflect/FieldAttribute.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"

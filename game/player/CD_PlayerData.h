@@ -4,8 +4,8 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/Asset.h"
 
 enum class CharacterType { Player = 0, Enemy1 = 1 };
 BOOST_DESCRIBE_ENUM(CharacterType, Player, Enemy1)

@@ -1,6 +1,6 @@
 #include "game/player/Register.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
 
 void RegisterPlayerTypes(engine::TypeRegistry& registry) {
