@@ -3,6 +3,7 @@
 #include "game/camera/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/player/Register.h"
 #include "game/resources/Register.h"
 #include "game/shell/Register.h"
 
@@ -11,5 +12,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterEconomyTypes(registry);
   RegisterResourcesTypes(registry);
   RegisterShellTypes(registry);
+  RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
 }
