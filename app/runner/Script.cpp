@@ -70,6 +70,11 @@ ScriptAction ParseAction(const json& a, size_t index) {
     action::Call call;
     SplitTarget(v.get<std::string>(), index, "call", call.path, call.type, call.method);
     if (a.contains("arg")) call.arg = a.at("arg");
+    if (a.contains("args")) {
+      if (a.contains("arg")) Fail(index, "a call gives either \"arg\" or \"args\", not both");
+      if (!a.at("args").is_array()) Fail(index, "\"args\" must be a list of arguments");
+      call.args = a.at("args");
+    }
     return call;
   }
   if (k == "set") {

@@ -48,7 +48,8 @@ void ScriptPlayer::Apply(int frame) {
       try {
         Do(actions[next_].action);
       } catch (const engine::ContentError& e) {
-        throw ScriptError("frame " + std::to_string(frame) + ": " + e.problem());
+        throw ScriptError("frame " + std::to_string(frame) + ": " + e.problem() +
+                          (e.jsonPath().empty() ? "" : " (at " + e.jsonPath() + ")"));
       }
     }
     ++next_;
@@ -98,9 +99,12 @@ void ScriptPlayer::Call(const action::Call& call) {
   if (!entry || !entry->bind) {
     throw ScriptError("call: unknown component type \"" + call.type + "\"");
   }
-  auto bound = entry->bind(call.method, call.arg.is_null() ? nullptr : &call.arg, ctx);
+  auto bound = entry->bind(call.method,
+                           {call.arg.is_null() ? nullptr : &call.arg,
+                            call.args.is_null() ? nullptr : &call.args, "call"},
+                           ctx);
   ctx.RunDeferred();
-  engine::Guarded("a script call", [&] { bound(target); });
+  engine::Guarded("a script call", [&] { bound->Call(target); });
 }
 
 void ScriptPlayer::Set(const action::Set& set) {

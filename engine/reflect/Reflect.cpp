@@ -96,6 +96,10 @@ std::pair<std::string, std::string> ReadReference(const Json& j, ReadContext& ct
   return {kind, j.begin().value().get<std::string>()};
 }
 
+std::string CountOfArguments(size_t n) {
+  return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
 void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
   out.ClearPersistentCalls();
   if (j.is_null()) return;
@@ -109,9 +113,9 @@ void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
       ctx.Fail("expected a call {\"target\": \"Path:Type\", \"method\": \"Name\"}, got " +
                ReadContext::Describe(entry));
     for (const auto& [key, value] : entry.items()) {
-      if (key != "target" && key != "method" && key != "arg") {
+      if (key != "target" && key != "method" && key != "arg" && key != "args") {
         ReadContext::Scope k(ctx, key);
-        ctx.Fail("unknown key \"" + key + "\" of a call (target, method, arg)");
+        ctx.Fail("unknown key \"" + key + "\" of a call (target, method, arg, args)");
       }
     }
     EventHook::PersistentCall call;
@@ -124,6 +128,7 @@ void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
       ReadValue(entry.contains("method") ? entry["method"] : Json(), call.method, ctx);
     }
     if (entry.contains("arg")) call.argument = entry["arg"];
+    if (entry.contains("args")) call.arguments = entry["args"];
     out.AddPersistentCall(call);
     ctx.Defer([&out, &ctx, i] {
       EventHook::PersistentCall& bound = out.persistentCalls()[i];
@@ -133,12 +138,12 @@ void ReadHook(const Json& j, EventHook& out, ReadContext& ctx) {
         target = &ctx.FindComponent(bound.targetPath);
       }
       const TypeRegistry::Entry* type = ctx.registry().Find(std::type_index(typeid(*target)));
-      ReadContext::Scope k(ctx, "method");
-      bound.callOn =
-          type->bind(bound.method, bound.argument.is_null() ? nullptr : &bound.argument, ctx);
+      const CallArguments args{bound.argument.is_null() ? nullptr : &bound.argument,
+                               bound.arguments.is_null() ? nullptr : &bound.arguments};
+      bound.callOn = type->bind(bound.method, args, ctx);
       bound.targetObject = Ref<Object>(target);
       bound.target = target->anchor();
-      bound.call = [callOn = bound.callOn, target] { callOn(*target); };
+      bound.call = [callOn = bound.callOn, target] { callOn->Call(*target); };
     });
   }
 }
@@ -151,6 +156,7 @@ Json WriteHook(const EventHook& hook, const WriteContext& ctx) {
     entry["target"] = target ? ctx.ComponentPath(*target) : call.targetPath;
     entry["method"] = call.method;
     if (!call.argument.is_null()) entry["arg"] = call.argument;
+    if (!call.arguments.is_null()) entry["args"] = call.arguments;
     out.push_back(std::move(entry));
   }
   return out;

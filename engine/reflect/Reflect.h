@@ -20,7 +20,8 @@
 //   Ref<SomeComponent>        {"component": "Path:Type"} (":Type" may be left out)
 //   TemplateRef               {"template": "Name"}
 //   T* (T an Asset)           {"asset": "Name"} or a registered kind: {"sprite": "f.png"}
-//   EventHook                 [{"target": "Path:Type", "method": "Name", "arg": value}]
+//   EventHook                 [{"target": "Path:Type", "method": "Name", "arg": value}],
+//                             or "args": [a, b] for a method of more parameters
 //
 // Fields a content file leaves out keep the value of a default-constructed object.
 
@@ -34,7 +35,9 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -443,44 +446,149 @@ DRIFTWOOD_METHOD_TRAITS(noexcept)
 DRIFTWOOD_METHOD_TRAITS(const noexcept)
 #undef DRIFTWOOD_METHOD_TRAITS
 
-// A call of T's described method `name` on a given T (passed as its Object
-// base), with `arg` (null or absent for none) read into its one parameter.
+// How content passes a method parameter: a pointer to an object or component
+// is given as a reference and read into a Ref, so it is checked when called.
+template <class P>
+struct ArgumentStorage {
+  using type = std::remove_cvref_t<P>;
+};
+template <class P>
+requires std::is_pointer_v<P> &&
+    (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<P>>, GameObject> ||
+     std::is_base_of_v<Component,
+                       std::remove_cv_t<std::remove_pointer_t<P>>>)struct ArgumentStorage<P> {
+  using type = Ref<std::remove_cv_t<std::remove_pointer_t<P>>>;
+};
+template <class P>
+using ArgumentStorageOf = typename ArgumentStorage<P>::type;
+
+template <class P>
+constexpr bool kContentCanGive =
+    Reflectable<ArgumentStorageOf<P>>() && std::is_default_constructible_v<ArgumentStorageOf<P>> &&
+    !std::is_same_v<ArgumentStorageOf<P>, EventHook>;
+
+// A bound call of method `M` of T with the values read for its parameters.
+template <class T, auto M, class... P>
+class BoundMethodOf final : public BoundMethod {
+ public:
+  using Stored = std::tuple<ArgumentStorageOf<P>...>;
+  explicit BoundMethodOf(std::shared_ptr<Stored> values) : values_(std::move(values)) {}
+
+  void Call(Object& target) const override {
+    std::apply(
+        [&](auto&... v) {
+          // An object or component passed that is gone skips the call, as a gone target does.
+          if (!(Present<P>(v) && ...)) return;
+          (Self<T>(target).*M)(Pass<P>(v)...);
+        },
+        *values_);
+  }
+
+  std::shared_ptr<const BoundMethod> Remapped(const CloneContext& ctx) const override {
+    if constexpr (sizeof...(P) == 0) {
+      return std::make_shared<BoundMethodOf>(values_);
+    } else {
+      auto copy = std::make_shared<Stored>();
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        (CloneValue(std::get<I>(*values_), std::get<I>(*copy), ctx), ...);
+      }
+      (std::index_sequence_for<P...>{});
+      return std::make_shared<BoundMethodOf>(std::move(copy));
+    }
+  }
+
+ private:
+  template <class Param, class S>
+  static bool Present(const S& stored) {
+    if constexpr (IsRef<S>::value && std::is_pointer_v<Param>)
+      return stored.get() != nullptr;
+    else
+      return true;
+  }
+  template <class Param, class S>
+  static decltype(auto) Pass(S& stored) {
+    if constexpr (IsRef<S>::value && std::is_pointer_v<Param>)
+      return stored.get();
+    else
+      return (stored);
+  }
+
+  std::shared_ptr<Stored> values_;
+};
+
+// The arguments of a call as content writes them: "arg" for one value, "args"
+// for a list; each nullptr when not given. A problem with the method itself
+// (unknown, wrong count of arguments) is reported at `methodKey`.
+struct CallArguments {
+  const Json* arg = nullptr;
+  const Json* args = nullptr;
+  const char* methodKey = "method";
+};
+
+std::string CountOfArguments(size_t n);
+
+// A call of T's described method `name`, with the given arguments read into its
+// parameters, on any T (passed as its Object base).
 template <class T>
-std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, ReadContext& ctx) {
+std::shared_ptr<const BoundMethod> BindMethod(std::string_view name, const CallArguments& given,
+                                              ReadContext& ctx) {
   using namespace boost::describe;
   using Methods = describe_members<T, mod_any_access | mod_function | mod_inherited>;
-  std::function<void(Object&)> bound;
+  std::shared_ptr<const BoundMethod> bound;
   bool found = false;
-  const bool hasArg = arg && !arg->is_null();
+  const Json* arg = given.arg && !given.arg->is_null() ? given.arg : nullptr;
+  const Json* args = given.args;
+  if (arg && args) ctx.Fail("a call gives either \"arg\" or \"args\", not both");
+  if (args && !args->is_array()) {
+    ReadContext::Scope s(ctx, "args");
+    ctx.Fail("expected a list of arguments, got " + ReadContext::Describe(*args));
+  }
+  const std::string method = "method \"" + std::string(name) + "\"";
+  // Fails at the method's key; argument values are read at their own.
+  auto failAtMethod = [&](const std::string& problem) {
+    ReadContext::Scope s(ctx, given.methodKey);
+    ctx.Fail(problem);
+  };
   boost::mp11::mp_for_each<Methods>([&](auto d) {
     if (found || name != d.name) return;
     found = true;
     using Args = typename MethodTraits<std::remove_cv_t<decltype(d.pointer)>>::Args;
-    if constexpr (boost::mp11::mp_size<Args>::value == 0) {
-      if (hasArg) ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
-      bound = [m = d.pointer](Object& o) { (Self<T>(o).*m)(); };
-    } else if constexpr (boost::mp11::mp_size<Args>::value == 1) {
-      using A = std::remove_cvref_t<boost::mp11::mp_first<Args>>;
-      if constexpr (Reflectable<A>() && std::is_default_constructible_v<A> &&
-                    !std::is_same_v<A, EventHook>) {
-        if (!hasArg)
-          ctx.Fail("method \"" + std::string(name) + "\" takes an argument; give it as \"arg\"");
-        auto value = std::make_shared<A>();
-        {
-          ReadContext::Scope s(ctx, "arg");
-          ReadValue(*arg, *value, ctx);
-        }
-        bound = [m = d.pointer, value](Object& o) { (Self<T>(o).*m)(*value); };
-      } else {
-        ctx.Fail("method \"" + std::string(name) + "\" takes an argument content cannot give");
-      }
-    } else {
-      ctx.Fail("method \"" + std::string(name) + "\" takes more than one argument");
+    constexpr size_t n = boost::mp11::mp_size<Args>::value;
+    const size_t count = args ? args->size() : arg ? 1 : 0;
+    if (count != n) {
+      if (n == 0) failAtMethod(method + " takes no argument");
+      if (n == 1 && count == 0) failAtMethod(method + " takes an argument; give it as \"arg\"");
+      failAtMethod(method + " takes " + CountOfArguments(n) + "; give " + (n == 1 ? "it" : "them") +
+                   " as \"args\": [...]" +
+                   (count ? ", not " + CountOfArguments(count) : std::string()));
     }
+    boost::mp11::mp_apply<std::tuple, Args>* none = nullptr;
+    [&]<class... P>(std::tuple<P...>*) {
+      if constexpr ((kContentCanGive<P> && ...)) {
+        using Bound = BoundMethodOf<T, decltype(d)::pointer, P...>;
+        auto values = std::make_shared<typename Bound::Stored>();
+        [&]<size_t... I>(std::index_sequence<I...>) {
+          [[maybe_unused]] auto read = [&](const Json& j, auto& out, size_t i, bool needed) {
+            ReadContext::Scope s(ctx, args ? "args" : "arg");
+            std::optional<ReadContext::Scope> element;
+            if (args) element.emplace(ctx, i);
+            if (needed && j.is_null()) ctx.Fail(method + " needs an object or component here");
+            ReadValue(j, out, ctx);
+          };
+          (read(args ? (*args)[I] : *arg, std::get<I>(*values), I,
+                IsRef<ArgumentStorageOf<P>>::value && std::is_pointer_v<P>),
+           ...);
+        }
+        (std::index_sequence_for<P...>{});
+        bound = std::make_shared<Bound>(std::move(values));
+      } else {
+        failAtMethod(method + " takes an argument content cannot give");
+      }
+    }(none);
   });
   if (!found)
-    ctx.Fail(TypeNameOf(ctx.registry(), typeid(T)) + " has no method \"" + std::string(name) +
-             "\"");
+    failAtMethod(TypeNameOf(ctx.registry(), typeid(T)) + " has no method \"" + std::string(name) +
+                 "\"");
   return bound;
 }
 

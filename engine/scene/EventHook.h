@@ -1,9 +1,10 @@
 #pragma once
 // A designer-wired list of calls with no arguments that a component invokes (a
 // button's click, a zone's enter). Persistent calls come from content and name a
-// target component, a method and at most one argument; listeners are added by
-// code. Invoke runs the persistent calls, then the listeners, each in order; a
-// call whose target is gone is skipped.
+// target component, a method and its arguments ("arg" for one, "args" for a
+// list); listeners are added by code. Invoke runs the persistent calls, then the
+// listeners, each in order; a call whose target, or an object or component it
+// passes, is gone is skipped.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,19 @@
 
 namespace engine {
 
+class CloneContext;
+
+// A method and the argument values content gave it, callable on any target of
+// the method's type.
+class BoundMethod {
+ public:
+  virtual ~BoundMethod() = default;
+  virtual void Call(Object& target) const = 0;
+  // The same call with the objects and components it passes pointed at their
+  // copies in a clone (itself when it passes none).
+  virtual std::shared_ptr<const BoundMethod> Remapped(const CloneContext& ctx) const = 0;
+};
+
 class EventHook {
  public:
   struct PersistentCall {
@@ -23,11 +37,12 @@ class EventHook {
     // As written in content, kept for writing back and for cloning.
     std::string targetPath;  // "Path/To/Obj:Type"
     std::string method;
-    nlohmann::json argument;  // null when the method takes none
+    nlohmann::json argument;   // "arg"; null when not given
+    nlohmann::json arguments;  // "args"; null when not given
     // The component called, and the same call for another target of its type, so
     // a clone can point the call at its copy.
     Ref<Object> targetObject;
-    std::function<void(Object&)> callOn;
+    std::shared_ptr<const BoundMethod> callOn;
   };
 
   void AddPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }
