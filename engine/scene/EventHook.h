@@ -12,21 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
-class CloneContext;
+class Component;
 
-// A method and the argument values content gave it, callable on any target of
-// the method's type.
-class BoundMethod {
- public:
-  virtual ~BoundMethod() = default;
-  virtual void Call(Object& target) const = 0;
-  // The same call with the objects and components it passes pointed at their
-  // copies in a clone (itself when it passes none).
-  virtual std::shared_ptr<const BoundMethod> Remapped(const CloneContext& ctx) const = 0;
+// A method call bound from content, for any component of the method's type:
+// `self` finds in the component the object the method is called on.
+struct BoundCall {
+  std::shared_ptr<const BoundMethod> method;
+  void* (*self)(Component&) = nullptr;
+
+  explicit operator bool() const { return method != nullptr; }
+  void Call(Component& target) const { method->Call(self(target)); }
+  // The same call with the objects and components it passes pointed into a clone.
+  BoundCall Remapped(const CloneContext& ctx) const { return {method->Remapped(ctx), self}; }
 };
 
 class EventHook {
@@ -42,7 +44,7 @@ class EventHook {
     // The component called, and the same call for another target of its type, so
     // a clone can point the call at its copy.
     Ref<Object> targetObject;
-    std::shared_ptr<const BoundMethod> callOn;
+    BoundCall callOn;
   };
 
   void AddPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -24,9 +27,8 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 #include "tests/support/TempDir.h"
@@ -89,6 +91,19 @@ class GameFixture : public ::testing::Test {
     Close();
     OpenPrefs();
     LoadContent();
+  }
+  // The process is killed: no quit save, only what is on disk is found again.
+  void KillAndRestart() {
+    runtime.reset();
+    content.reset();
+    OpenPrefs();
+    LoadContent();
+  }
+  // The preferences file as it is on disk now.
+  nlohmann::json OnDisk() const {
+    std::ifstream in(prefsPath());
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
   }
 
   void Frames(int n) {

@@ -1,5 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include "app/runner/Script.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,17 @@ TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty)
   EXPECT_FALSE(dump["log"].empty());
 }
 
+TEST_F(HeadlessRunnerTest, TheSplashShowsTheGamesNameAndLogo) {
+  options.frames = 2;
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  const json* name = Component(dump, "Canvas/Splash/GameName", "Text");
+  const json* logo = Component(dump, "Canvas/Splash/Logo", "Image");
+  ASSERT_TRUE(name && logo);
+  EXPECT_EQ((*name)["fields"]["text"], "Driftwood");
+  EXPECT_EQ((*logo)["fields"]["sprite"], (json{{"sprite", "logo.png"}}));
+}
+
 TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   options.frames = 199;  // ends before the income frame 200 rewrites the money label
   options.scriptFile = Write("tap.json", R"({"actions": [
@@ -139,6 +153,8 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
       {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "args": [1, "x"]}]})",
        "", 2, "expected a number, got the string \"x\" (at /args/1)"},
       {R"({"actions": "none"})", "", 2, "\"actions\" list"},
+      {R"({"actions": [{"frame": 1, "touch": {"phase": "began", "postion": [1, 2]}}]})", "", 2,
+       "action 0: unknown key \"postion\""},
       {"",
        R"({"startScene": "Island", "scenes": [{"name": "Island", "file": "scenes/Island.json"}]})",
        3, "Island.json"},
@@ -169,6 +185,33 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
     const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(raw), expected) << args;
   }
+}
+
+TEST_F(HeadlessRunnerTest, RefusesScriptsThatAreNoFilesOrTooLargeAndAFrameRateOfNaN) {
+  const std::string huge = Write("huge.json", "");
+  std::filesystem::resize_file(huge, Script::kMaxFileBytes + 1);  // sparse: costs no disk
+  struct Case {
+    std::string script;
+    double fps;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/dev/null", 60.0, "is not a regular file"},
+      {dir.path().string(), 60.0, "is not a regular file"},
+      {huge, 60.0, "larger than 64 MB"},
+      {(dir / "missing.json").string(), 60.0, "does not exist"},
+      {"", std::nan(""), "--fps must be a number from 1 to 1000, got nan"},
+      {"", 1e9, "--fps"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    options.scriptFile = c.script;
+    options.fps = c.fps;
+    Run();
+    EXPECT_EQ(status, 2) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "refused before the game starts";
 }
 
 TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {

@@ -181,4 +181,30 @@ TEST_F(UpgradeTest, ADamagedStoredLevelIsKeptWithinTen) {
   }
 }
 
+TEST_F(UpgradeTest, AResearchSavesTheMoneyInTheSameWrite) {
+  OpenShop();
+  data()->moneyAmountDouble = 1000.0;
+  Upgrade::Instance()->ResearchButton(0);
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["ints"]["researchStatus0"], 1);
+  EXPECT_EQ(disk["floats"]["money"], 950.0);
+
+  KillAndRestart();
+  OpenShop();
+  EXPECT_EQ(rd()->upgradeAmounts[0], 1);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 950.0);
+}
+
+TEST_F(UpgradeTest, WithoutAContainerTheButtonsDoNothing) {
+  LoadContent();
+  Open();
+  Upgrade::Instance()->ShopContainer.Reset();
+  data()->moneyPerSecond = 0.0f;
+  Frames(100);
+  data()->moneyAmountDouble = 1000.0;
+  for (int i = 0; i < 3; ++i) Upgrade::Instance()->ResearchButton(i);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+  EXPECT_EQ(rd()->upgradeAmounts[0], 0);
+}
+
 }  // namespace
