@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/time/Runtime.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ContentTestTypes.h"
 
 using namespace engine;
@@ -175,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
             "/objects/0/components/0/fields/onHit/0/target", "unknown component type \"Jumper\""},
         BadCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Add", "delay": 1}]}}]}]})",
-            "/objects/0/components/0/fields/onHit/0/delay", "unknown key \"delay\""}));
+            "/objects/0/components/0/fields/onHit/0/delay", "unknown key \"delay\""}),
+    // Messages repeat between cases; the index keeps the names apart.
+    [](const auto& info) { return testsupport::CaseName(info.param.message, info.index); });
 
 TEST(ContentProject, BadProjectFilesAreRefused) {
   // Data assets cannot refer to scene objects: they outlive scenes.
