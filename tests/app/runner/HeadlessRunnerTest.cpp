@@ -1,6 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/runner/Script.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,25 @@ TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "set by script");
 }
 
+TEST_F(HeadlessRunnerTest, HooksAndScriptCallsPassArgumentLists) {
+  // The idle button's click rewired to a two-argument call, then tapped once
+  // the splash is gone: the time scale drops to 0.5 two seconds later.
+  options.scriptFile = Write("hook.json", R"({"actions": [
+    {"frame": 5, "set": "Canvas/IdleButton:Button.onClick",
+     "value": [{"target": "TimeManager:TimeManager", "method": "SetTime", "args": [2, 0.5]}]},
+    {"frame": 200, "tap": "Canvas/IdleButton"}
+  ]})");
+  options.frames = 315;
+  EXPECT_EQ(Run()["timeScale"], 1.0) << err.str();
+  options.frames = 330;
+  EXPECT_EQ(Run()["timeScale"], 0.5) << err.str();
+  // The same call straight from the script.
+  options.scriptFile = Write("call.json", R"({"actions": [
+    {"frame": 5, "call": "TimeManager:TimeManager.SetTime", "args": [0.5, 2]}]})");
+  options.frames = 40;
+  EXPECT_EQ(Run()["timeScale"], 2.0) << err.str();
+}
+
 TEST_F(HeadlessRunnerTest, QuitEndsTheRunEarlyAndStillSaves) {
   options.scriptFile = Write("quit.json", R"({"actions": [{"frame": 51, "quit": true}]})");
   const json dump = Run();
@@ -130,6 +150,10 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
       {R"({"actions": [{"frame": 1, "call": "IdleManager:IdleManager.Fly"}]})", "", 2, "Fly"},
       {R"({"actions": [{"frame": 1, "set": "asset:Nothing.x", "value": 1}]})", "", 2, "Nothing"},
       {R"({"actions": [{"frame": 1, "key": "F13"}]})", "", 2, "unknown key \"F13\""},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "arg": 2}]})", "", 2,
+       "method \"SetTime\" takes 2 arguments"},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "args": [1, "x"]}]})",
+       "", 2, "expected a number, got the string \"x\" (at /args/1)"},
       {R"({"actions": "none"})", "", 2, "\"actions\" list"},
       {R"({"actions": [{"frame": 1, "touch": {"phase": "began", "postion": [1, 2]}}]})", "", 2,
        "action 0: unknown key \"postion\""},
@@ -214,6 +238,45 @@ TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_TRUE(prefs["floats"].contains("money"));
   EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
+}
+
+// Preferences the game may not use stop it before the first frame, and what is
+// under the name is left as it was.
+TEST_F(HeadlessRunnerTest, PreferencesItMayNotUseStopTheRunWithStatusTwo) {
+  std::filesystem::create_directories(dir / "folder" / "keep");
+  const std::string binary = DRIFTWOOD_BINARY;
+  engine::PreferenceStore holder;  // another game, playing on prefs.json
+  ASSERT_EQ(holder.Open(options.prefsFile), engine::PreferenceStore::OpenResult::Ready);
+  const std::pair<std::string, std::string> cases[] = {
+      {(dir / "folder").string(), "is a folder, not a regular file"},
+      {options.prefsFile, "in use by another running game"},
+  };
+  for (const auto& [prefs, message] : cases) {
+    const std::string errFile = (dir / "err.txt").string();
+    const int raw = std::system(
+        (binary + " --headless --frames 5 --prefs '" + prefs + "' 2>'" + errFile + "' >/dev/null")
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << prefs;
+    std::ostringstream text;
+    text << std::ifstream(errFile).rdbuf();
+    EXPECT_NE(text.str().find(message), std::string::npos) << text.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder" / "keep"));
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "the refused run saved nothing";
+}
+
+// A save that cannot reach the disk (here a folder that cannot be made) fails
+// the run, after the dump, with the reason.
+TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedSaysSoAndExitsFour) {
+  options.prefsFile = "/proc/driftwood-no-such-folder/preferences.json";
+  options.frames = 30;
+  options.dumpFile = (dir / "dump.json").string();
+  Run();
+  EXPECT_EQ(status, kExitNotSaved);
+  EXPECT_NE(err.str().find("progress not saved: /proc/driftwood-no-such-folder/"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::exists(options.dumpFile));
 }
 
 }  // namespace
