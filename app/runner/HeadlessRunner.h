@@ -34,7 +34,8 @@ struct HeadlessOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadCommandLine = 2;  // also a bad script
 inline constexpr int kExitBadContent = 3;
-inline constexpr int kExitFailed = 4;  // the run could not do its job (no picture written)
+inline constexpr int kExitNotSaved = 4;  // the run's last save failed
+inline constexpr int kExitFailed = 5;    // the run could not do its job (no picture written)
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
