@@ -70,6 +70,8 @@ TEST_P(ScreenshotTest, MatchesItsReference) {
       fs::path(DRIFTWOOD_SOURCE_DIR) / "tests" / "screenshots" / (std::string(c.name) + ".png");
   fs::remove(diff);
   std::ofstream(dir / "script.json") << "{\"actions\": [" << c.actions << "]}";
+  // A returning player: the first launch's tutorial pages stay closed.
+  std::ofstream(dir / "prefs.json") << R"({"ints": {"HasPlayed": 1}})";
   const std::string command =
       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(DRIFTWOOD_BINARY) +
       " --screenshot " + picture.string() + " --size 360 640 --frames " + std::to_string(c.frames) +
