@@ -27,9 +27,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 #include "tests/support/TempDir.h"
 
