@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 namespace gametest {
@@ -55,7 +57,7 @@ class GameFixture : public ::testing::Test {
     Close();
     engine::PlayerPrefs::Reset();
     engine::WallClock::Pin(std::nullopt);
-    engine::AudioListener::SetMixer(nullptr);
+    engine::AudioListener::Reset();  // a test that turned the sound off leaves it on
     engine::Vibrator::SetCurrent(nullptr);
     engine::Debug::SetEcho(true);
   }
@@ -115,20 +117,34 @@ class GameFixture : public ::testing::Test {
   }
   std::filesystem::path prefsPath() const { return dir / "prefs.json"; }
 
+  // Look-ups that must succeed: one that finds nothing fails the test at the
+  // caller's line with the name or path, and ends it.
   template <class T>
-  T* Asset(std::string_view name) const {
+  T* Asset(std::string_view name,
+           const std::source_location& where = std::source_location::current()) const {
     T* asset = content->assets().Get<T>(name);
-    EXPECT_NE(asset, nullptr) << name;
+    if (!asset) testsupport::FailLookup("no data asset \"" + std::string(name) + "\"", where);
     return asset;
   }
 
-  engine::GameObject* Find(std::string_view path) const { return runtime->scene().Find(path); }
+  engine::GameObject* Find(std::string_view path, const std::source_location& where =
+                                                      std::source_location::current()) const {
+    engine::GameObject* object = runtime->scene().Find(path);
+    if (!object) testsupport::FailLookup("no object at \"" + std::string(path) + "\"", where);
+    return object;
+  }
+  // For tests of what is not there.
+  bool Exists(std::string_view path) const { return runtime->scene().Find(path) != nullptr; }
 
   template <class T>
-  T* Get(std::string_view path) const {
-    engine::GameObject* object = Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    return object ? object->GetComponent<T>() : nullptr;
+  T* Get(std::string_view path,
+         const std::source_location& where = std::source_location::current()) const {
+    T* component = Find(path, where)->template GetComponent<T>();
+    if (!component) {
+      testsupport::FailLookup("the object at \"" + std::string(path) + "\" has no such component",
+                              where);
+    }
+    return component;
   }
 
   // The island's sources carry no clips; give the click one so the recorder sees it.

@@ -1,6 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/runner/Script.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <source_location>
 #include <sstream>
 
 #include <thread>
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 using namespace driftwood;
@@ -43,14 +46,17 @@ class HeadlessRunnerTest : public ::testing::Test {
     status = RunHeadless(options, out, err);
     return status == 0 ? json::parse(out.str()) : json();
   }
-  static const json* Component(const json& dump, const std::string& path, const std::string& type) {
+  // The dump of a component; a missing one fails the test at the caller and ends it.
+  static const json& Component(
+      const json& dump, const std::string& path, const std::string& type,
+      const std::source_location& where = std::source_location::current()) {
     for (const json& o : dump["objects"]) {
       if (o["path"] != path) continue;
       for (const json& c : o["components"]) {
-        if (c["type"] == type) return &c;
+        if (c["type"] == type) return c;
       }
     }
-    return nullptr;
+    testsupport::FailLookup("no " + type + " at \"" + path + "\" in the dump", where);
   }
 
   testsupport::TempDir dir;
@@ -65,9 +71,7 @@ TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty)
   EXPECT_EQ(dump["frame"], 600);
   // A first run: loaded at once, income on frames 20, 30, ..., 600.
   EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["moneyAmountDouble"], 29.5);
-  const json* money = Component(dump, "Canvas/TopBar/Money", "Text");
-  ASSERT_NE(money, nullptr);
-  EXPECT_EQ((*money)["fields"]["text"], "$29.5");
+  EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "$29.5");
   // The preferences file written at quit.
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_EQ(prefs["ints"]["HasPlayed"], 1);
@@ -84,11 +88,9 @@ TEST_F(HeadlessRunnerTest, TheSplashShowsTheGamesNameAndLogo) {
   options.frames = 2;
   const json dump = Run();
   ASSERT_EQ(status, 0) << err.str();
-  const json* name = Component(dump, "Canvas/Splash/GameName", "Text");
-  const json* logo = Component(dump, "Canvas/Splash/Logo", "Image");
-  ASSERT_TRUE(name && logo);
-  EXPECT_EQ((*name)["fields"]["text"], "Driftwood");
-  EXPECT_EQ((*logo)["fields"]["sprite"], (json{{"sprite", "logo.png"}}));
+  EXPECT_EQ(Component(dump, "Canvas/Splash/GameName", "Text")["fields"]["text"], "Driftwood");
+  EXPECT_EQ(Component(dump, "Canvas/Splash/Logo", "Image")["fields"]["sprite"],
+            (json{{"sprite", "logo.png"}}));
 }
 
 TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
@@ -105,7 +107,26 @@ TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   const json& stats = dump["assets"]["RD_StatsData"]["fields"]["stats"];
   EXPECT_EQ(stats[0]["value"], 1);  // the tap at frame 5 landed on the splash panel
   EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["gameSpeed"], 2.0);
-  EXPECT_EQ((*Component(dump, "Canvas/TopBar/Money", "Text"))["fields"]["text"], "set by script");
+  EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "set by script");
+}
+
+TEST_F(HeadlessRunnerTest, HooksAndScriptCallsPassArgumentLists) {
+  // The idle button's click rewired to a two-argument call, then tapped once
+  // the splash is gone: the time scale drops to 0.5 two seconds later.
+  options.scriptFile = Write("hook.json", R"({"actions": [
+    {"frame": 5, "set": "Canvas/IdleButton:Button.onClick",
+     "value": [{"target": "TimeManager:TimeManager", "method": "SetTime", "args": [2, 0.5]}]},
+    {"frame": 200, "tap": "Canvas/IdleButton"}
+  ]})");
+  options.frames = 315;
+  EXPECT_EQ(Run()["timeScale"], 1.0) << err.str();
+  options.frames = 330;
+  EXPECT_EQ(Run()["timeScale"], 0.5) << err.str();
+  // The same call straight from the script.
+  options.scriptFile = Write("call.json", R"({"actions": [
+    {"frame": 5, "call": "TimeManager:TimeManager.SetTime", "args": [0.5, 2]}]})");
+  options.frames = 40;
+  EXPECT_EQ(Run()["timeScale"], 2.0) << err.str();
 }
 
 TEST_F(HeadlessRunnerTest, QuitEndsTheRunEarlyAndStillSaves) {
@@ -129,6 +150,10 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
       {R"({"actions": [{"frame": 1, "call": "IdleManager:IdleManager.Fly"}]})", "", 2, "Fly"},
       {R"({"actions": [{"frame": 1, "set": "asset:Nothing.x", "value": 1}]})", "", 2, "Nothing"},
       {R"({"actions": [{"frame": 1, "key": "F13"}]})", "", 2, "unknown key \"F13\""},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "arg": 2}]})", "", 2,
+       "method \"SetTime\" takes 2 arguments"},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "args": [1, "x"]}]})",
+       "", 2, "expected a number, got the string \"x\" (at /args/1)"},
       {R"({"actions": "none"})", "", 2, "\"actions\" list"},
       {R"({"actions": [{"frame": 1, "touch": {"phase": "began", "postion": [1, 2]}}]})", "", 2,
        "action 0: unknown key \"postion\""},
@@ -213,6 +238,45 @@ TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_TRUE(prefs["floats"].contains("money"));
   EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
+}
+
+// Preferences the game may not use stop it before the first frame, and what is
+// under the name is left as it was.
+TEST_F(HeadlessRunnerTest, PreferencesItMayNotUseStopTheRunWithStatusTwo) {
+  std::filesystem::create_directories(dir / "folder" / "keep");
+  const std::string binary = DRIFTWOOD_BINARY;
+  engine::PreferenceStore holder;  // another game, playing on prefs.json
+  ASSERT_EQ(holder.Open(options.prefsFile), engine::PreferenceStore::OpenResult::Ready);
+  const std::pair<std::string, std::string> cases[] = {
+      {(dir / "folder").string(), "is a folder, not a regular file"},
+      {options.prefsFile, "in use by another running game"},
+  };
+  for (const auto& [prefs, message] : cases) {
+    const std::string errFile = (dir / "err.txt").string();
+    const int raw = std::system(
+        (binary + " --headless --frames 5 --prefs '" + prefs + "' 2>'" + errFile + "' >/dev/null")
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << prefs;
+    std::ostringstream text;
+    text << std::ifstream(errFile).rdbuf();
+    EXPECT_NE(text.str().find(message), std::string::npos) << text.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder" / "keep"));
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "the refused run saved nothing";
+}
+
+// A save that cannot reach the disk (here a folder that cannot be made) fails
+// the run, after the dump, with the reason.
+TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedSaysSoAndExitsFour) {
+  options.prefsFile = "/proc/driftwood-no-such-folder/preferences.json";
+  options.frames = 30;
+  options.dumpFile = (dir / "dump.json").string();
+  Run();
+  EXPECT_EQ(status, kExitNotSaved);
+  EXPECT_NE(err.str().find("progress not saved: /proc/driftwood-no-such-folder/"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::exists(options.dumpFile));
 }
 
 }  // namespace

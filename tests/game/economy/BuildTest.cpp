@@ -150,7 +150,7 @@ TEST_F(BuildTest, OneRowPerItemAndAContainerSizedToThem) {
       EXPECT_EQ(item->descText->text, cd()->buildItems[i].itemDesc);
       EXPECT_EQ(Build::Instance()->priceTexts[i].get(), item->priceText.get());
     }
-    EXPECT_EQ(Find(std::string(kRows) + "/BuildButton_" + std::to_string(items)), nullptr);
+    EXPECT_FALSE(Exists(std::string(kRows) + "/BuildButton_" + std::to_string(items)));
   }
   // A row's buy button buys its own item.
   data()->moneyAmountDouble = 1e6;

@@ -148,7 +148,7 @@ TEST_F(UpgradeTest, RowsAreMadeAtFrameHundredWithoutTouchingGameLoaded) {
   Asset<RD_IdleData>("RD_IdleData")->moneyPerSecond = 0.0f;
   Open();
   Frames(99);
-  EXPECT_EQ(Find(std::string(kRows) + "/UpgradeButton_0"), nullptr);
+  EXPECT_FALSE(Exists(std::string(kRows) + "/UpgradeButton_0"));
   data()->gameLoaded = false;
   Frames(1);
   EXPECT_FALSE(data()->gameLoaded);
@@ -159,7 +159,7 @@ TEST_F(UpgradeTest, RowsAreMadeAtFrameHundredWithoutTouchingGameLoaded) {
     EXPECT_EQ(Row(i)->actionText->text, "RESEARCH");
     EXPECT_EQ(Row(i)->titleText->text, cd()->UpgradeItemsCommon[static_cast<size_t>(i)].ItemTitle);
   }
-  EXPECT_EQ(Find(std::string(kRows) + "/UpgradeButton_3"), nullptr);
+  EXPECT_FALSE(Exists(std::string(kRows) + "/UpgradeButton_3"));
 
   data()->moneyAmountDouble = 1e6;
   Row(1)->upgradeButtonGUI->onClick.Invoke();
