@@ -1,6 +1,7 @@
 #include "engine/assets/Content.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/assets/Cloner.h"
 #include "engine/reflect/ContentError.h"
@@ -16,17 +17,25 @@ namespace {
 
 const char* kProject = "project.json";
 
-// The *.json files of a content folder, sorted, as (stem, relative path).
+// The *.json files of a content folder, sorted, as (name, relative path). With
+// `nested`, files of subfolders too, named by their path inside the folder
+// ("zones/Beach" for templates/zones/Beach.json).
 std::vector<std::pair<std::string, std::string>> JsonFiles(const std::filesystem::path& root,
-                                                           const char* folder) {
+                                                           const char* folder,
+                                                           bool nested = false) {
   std::vector<std::pair<std::string, std::string>> out;
   std::error_code ec;
   const auto dir = root / folder;
   if (!std::filesystem::is_directory(dir, ec)) return out;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    if (e.is_regular_file() && e.path().extension() == ".json")
-      out.emplace_back(e.path().stem().string(),
-                       std::string(folder) + "/" + e.path().filename().string());
+  auto add = [&](const std::filesystem::directory_entry& e) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") return;
+    const std::string relative = e.path().lexically_relative(dir).generic_string();
+    out.emplace_back(relative.substr(0, relative.size() - 5), std::string(folder) + "/" + relative);
+  };
+  if (nested) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) add(e);
+  } else {
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) add(e);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -122,21 +131,33 @@ void Content::LoadAssetsAndTemplates() {
     nlohmann::json json;
     DataAsset* asset = nullptr;
   };
-  std::vector<Pending> pending;
+  std::deque<Pending> pending;  // stays put: template loaders point into it
   for (const auto& [name, file] : JsonFiles(root_, "assets")) {
-    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
-              ReadContentFile((root_ / file).string(), file)};
+    Pending& p = pending.emplace_back(
+        Pending{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
+                ReadContentFile((root_ / file).string(), file)});
     p.asset = &assets_.AddDataAsset(name, CreateDataAsset(p.json, *p.ctx));
-    pending.push_back(std::move(p));
   }
   Scene::ActivationBatch batch(assets_.templates());
-  for (const auto& [name, file] : JsonFiles(root_, "templates")) {
-    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
-              ReadContentFile((root_ / file).string(), file)};
-    GameObject& root = ReadObject(p.json, assets_.templates(), nullptr, names_, *p.ctx);
+  // Every template's root exists before any file is read, so references may
+  // point at any template; a template is read whole the first time an instance
+  // of it is read, else in name order.
+  std::vector<std::string> templateNames;
+  for (const auto& [name, file] : JsonFiles(root_, "templates", true)) {
+    Pending& p = pending.emplace_back(
+        Pending{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
+                ReadContentFile((root_ / file).string(), file)});
+    GameObject& root = *assets_.templates().CreateObject(name);
     p.ctx->SetRoots({&root});
-    assets_.AddTemplate(name, root);
-    pending.push_back(std::move(p));
+    assets_.AddTemplate(name, root, [this, &root, &p] {
+      ReadTemplateObject(p.json, root, names_, *p.ctx);
+      p.ctx->RunDeferred();
+    });
+    templateNames.push_back(name);
+  }
+  for (const std::string& name : templateNames) {
+    std::string problem;
+    assets_.WholeTemplate(name, problem);
   }
   for (Pending& p : pending) {
     if (p.asset) ReadDataAssetFields(p.json, *p.asset, *p.ctx);

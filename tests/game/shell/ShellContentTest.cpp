@@ -15,11 +15,15 @@
 #include "engine/ui/Window.h"
 #include "game/core/CD_Panel.h"
 #include "game/core/GamePreferences.h"
+#include "game/core/RD_IdleData.h"
+#include "game/economy/Build.h"
 #include "game/shell/CD_TutorialData.h"
 #include "game/shell/GIFSprite.h"
 #include "game/shell/SettingsManager.h"
 #include "game/shell/TutorialManager.h"
 #include "tests/game/GameFixture.h"
+
+using engine::PlayerPrefs;
 
 namespace {
 
@@ -57,6 +61,19 @@ TEST_F(ShellContentTest, TheSettingsButtonsSwitchWithTheirPanelIcons) {
   EXPECT_TRUE(Get<engine::Window>("Canvas/CreditsWindow")->isOn());
   Press("Canvas/SettingsWindow/Language");
   EXPECT_TRUE(Get<engine::Window>("Canvas/LanguageWindow")->isOn());
+}
+
+TEST_F(ShellContentTest, VibrationSwitchedOffKeepsAPurchaseFromVibrating) {
+  Launch();
+  ToFrame(81);  // the build shop is open from frame 80
+  Press("Canvas/SettingsWindow/Vibration");
+  Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble = 1000.0;
+  Build::Instance()->BuildButton(0);
+  EXPECT_EQ(PlayerPrefs::GetInt("build_count0"), 1) << "bought";
+  EXPECT_TRUE(vibrator.calls().empty());
+  Press("Canvas/SettingsWindow/Vibration");
+  Build::Instance()->BuildButton(0);
+  EXPECT_EQ(vibrator.calls().size(), 1u);
 }
 
 TEST_F(ShellContentTest, CreditsNameTheGameAndEveryLibraryWithItsLicence) {
