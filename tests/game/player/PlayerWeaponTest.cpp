@@ -45,7 +45,9 @@ TEST_F(WeaponTest, TheGunStaysIdleUntilThePickupThenFiresAtEveryEnemyAhead) {
   EXPECT_EQ(spawned, 2);
   EXPECT_EQ(weapon->currentEnemy->transform().position(), kAt + engine::Vec3(3, 0, 5));
   for (engine::GameObject* o : Scene().objects()) {
-    if (o->name() == "Bullet") EXPECT_EQ(o->transform().rotation(), engine::kIdentity);
+    if (o->name() == "Bullet") {
+      EXPECT_EQ(o->transform().rotation(), engine::kIdentity);
+    }
   }
 }
 
