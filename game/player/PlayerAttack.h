@@ -5,6 +5,8 @@
 #include <boost/describe.hpp>
 #include <optional>
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"

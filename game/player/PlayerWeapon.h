@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
