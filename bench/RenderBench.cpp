@@ -19,7 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace {

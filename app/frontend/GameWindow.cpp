@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/frontend/SceneRenderer.h"
