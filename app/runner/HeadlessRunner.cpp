@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "app/runner/Script.h"
@@ -18,8 +19,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace driftwood {
@@ -81,6 +82,14 @@ void Summary(std::ostream& out, engine::Runtime& runtime, const std::string& sce
 }  // namespace
 
 std::string DefaultContentDir() {
+  // An installed game keeps its content in ../share/driftwood/content beside
+  // bin/; a build runs on the source tree's.
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path().parent_path() / "share" / "driftwood" / "content";
+    if (std::filesystem::is_regular_file(installed / "project.json", ec)) return installed.string();
+  }
   return DRIFTWOOD_CONTENT_DIR;
 }
 
@@ -153,6 +162,14 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
       // A quit, or a request to end the process, still saves and dumps.
       if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
+      if (o.afterFrame) {
+        if (std::string failure = o.afterFrame(runtime); !failure.empty()) {
+          runtime.SetFrameStart(nullptr);
+          runtime.Quit();
+          err << "driftwood: " << failure << "\n";
+          return kExitFailed;
+        }
+      }
     }
     runtime.SetFrameStart(nullptr);
     runtime.Quit();

@@ -28,9 +28,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 #include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
@@ -57,7 +57,7 @@ class GameFixture : public ::testing::Test {
     Close();
     engine::PlayerPrefs::Reset();
     engine::WallClock::Pin(std::nullopt);
-    engine::AudioListener::SetMixer(nullptr);
+    engine::AudioListener::Reset();  // a test that turned the sound off leaves it on
     engine::Vibrator::SetCurrent(nullptr);
     engine::Debug::SetEcho(true);
   }

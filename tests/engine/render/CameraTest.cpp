@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/input/Screen.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 
@@ -62,6 +62,22 @@ TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
   second->SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
   (void)untagged;
+}
+
+TEST(CameraTest, AnInsetCameraMapsItsOwnRectOfTheScreen) {
+  Runtime runtime;
+  Screen::SetSize(1000, 2000);
+  GameObject* o = runtime.scene().CreateObject("Preview");
+  auto* cam = o->AddComponent<Camera>();
+  o->transform().SetPosition({0, 5, 0});
+  cam->rect = {0.5f, 0.25f, 0.5f, 0.25f};  // 500 x 500 pixels from (500, 500)
+  EXPECT_FALSE(cam->fullScreen());
+  EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+  // The rect's centre is the camera's forward; a point ahead lands there.
+  ExpectNear(cam->ScreenPointToRay({750, 750, 0}).direction, o->transform().forward());
+  const Vec3 p = cam->WorldToScreenPoint({0, 5, 10});
+  EXPECT_NEAR(p.x, 750.0f, 1e-3f);
+  EXPECT_NEAR(p.y, 750.0f, 1e-3f);
 }
 
 }  // namespace

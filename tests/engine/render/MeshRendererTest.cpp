@@ -7,7 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -60,6 +60,23 @@ TEST(SpriteTest, SizeFromThePngHeaderAndBadFilesNamed) {
   EXPECT_EQ(sprite->name(), "coin.png");
   EXPECT_FALSE(Sprite::Load(dir / "fake.png", error));
   EXPECT_NE(error.find("fake.png: not a PNG file"), std::string::npos) << error;
+}
+
+TEST(SpriteTest, AJsonFileNamesAnIconGlyphAndAMissingNameIsRefused) {
+  testsupport::TempDir dir;
+  std::ofstream(dir / "coins.json") << R"({"glyph": "monetization_on"})";
+  std::ofstream(dir / "empty.json") << R"({"glyph": ""})";
+  std::ofstream(dir / "broken.json") << "{";
+  std::string error;
+  auto coins = Sprite::Load(dir / "coins.json", error);
+  ASSERT_TRUE(coins) << error;
+  EXPECT_EQ(coins->glyph(), "monetization_on");
+  EXPECT_EQ(coins->width(), coins->height());
+  for (const char* bad : {"empty.json", "broken.json"}) {
+    error.clear();
+    EXPECT_FALSE(Sprite::Load(dir / bad, error)) << bad;
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
 }
 
 }  // namespace
