@@ -9,7 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
