@@ -6,8 +6,8 @@
 #include "engine/assets/Cloner.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 
 namespace engine {
 
@@ -212,23 +212,23 @@ Content::Built Content::BuildScene(std::string_view name) const {
   return built;
 }
 
-void Content::OpenScene(Runtime& runtime, std::string_view name) const {
+void Content::OpenScene(SceneHost& host, std::string_view name) const {
   Built built = BuildScene(name);
-  runtime.SetScene(std::move(built.scene));
+  host.SetScene(std::move(built.scene));
   built.batch.reset();
 }
 
 void Content::LoadScene(std::string_view name) const {
   const std::string scene = FindScene(name).name;
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) throw std::logic_error("LoadScene needs a running Runtime");
-  runtime->AtEndOfFrame([this, runtime, scene] { OpenScene(*runtime, scene); });
+  SceneHost* host = SceneHost::Current();
+  if (!host) throw std::logic_error("LoadScene needs a running Runtime");
+  host->AtEndOfFrame([this, host, scene] { OpenScene(*host, scene); });
 }
 
 void Content::ReloadScene() const {
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) throw std::logic_error("ReloadScene needs a running Runtime");
-  LoadScene(runtime->scene().name());
+  SceneHost* host = SceneHost::Current();
+  if (!host) throw std::logic_error("ReloadScene needs a running Runtime");
+  LoadScene(host->scene().name());
 }
 
 void Content::ValidateScenes() const {
@@ -250,9 +250,9 @@ const TypeRegistry& CurrentRegistry() {
 Scene& TargetScene(const GameObject& original, Transform* parent) {
   if (parent) return parent->gameObject().scene();
   if (!original.scene().dormant()) return original.scene();
-  if (!Runtime::Current())
+  if (!SceneHost::Current())
     throw std::logic_error("Instantiate of a template needs a running Runtime");
-  return Runtime::Current()->scene();
+  return SceneHost::Current()->scene();
 }
 
 }  // namespace

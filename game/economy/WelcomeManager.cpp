@@ -8,6 +8,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
 #include "game/core/GamePreferences.h"

@@ -5,6 +5,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Content.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHook.h"
 #include "game/resources/ResourceType.h"

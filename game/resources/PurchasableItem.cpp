@@ -1,6 +1,8 @@
 #include "game/resources/PurchasableItem.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"

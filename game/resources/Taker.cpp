@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"

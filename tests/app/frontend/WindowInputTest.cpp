@@ -11,7 +11,7 @@
 #include "app/frontend/GameWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Window.h"
 #include "tests/support/TempDir.h"

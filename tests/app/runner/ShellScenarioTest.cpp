@@ -95,7 +95,7 @@ TEST_F(ShellScenarioTest, SoundTurnedOffStaysOffAfterARestart) {
   EXPECT_EQ(Fields(again, "SettingsManager", "SettingsManager")["isSound"], false);
   EXPECT_EQ(Fields(again, "SettingsManager", "SettingsManager")["isMusic"], true);
   EXPECT_EQ(Fields(again, "Canvas/SettingsWindow/Sound/Icon", "Image")["sprite"],
-            (json{{"sprite", "sound_off.png"}}));
+            (json{{"sprite", "sound_off.json"}}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

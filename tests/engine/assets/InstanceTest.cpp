@@ -8,7 +8,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentWriter.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ContentTestTypes.h"
 #include "tests/support/TempDir.h"

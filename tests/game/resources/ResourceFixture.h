@@ -18,7 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"

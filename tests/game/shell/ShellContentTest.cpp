@@ -103,7 +103,10 @@ TEST_F(ShellContentTest, TheTutorialPagesShowTheirDataAndOnePageHasAFlipBook) {
     const std::string page = "Canvas/Tutorial/Page" + std::to_string(i);
     EXPECT_EQ(Get<engine::Text>(page + "/Title")->text, items[i].title);
     EXPECT_EQ(Get<engine::Text>(page + "/Desc")->text, items[i].desc);
-    EXPECT_NE(items[i].avatar, nullptr);
+    ASSERT_NE(items[i].avatar, nullptr);
+    if (i != 1) {  // the flip-book page shows its frames instead
+      EXPECT_EQ(Get<engine::Image>(page + "/Avatar")->sprite, items[i].avatar) << page;
+    }
   }
   EXPECT_FALSE(Exists("Canvas/Tutorial/Page" + std::to_string(items.size())));
   // The press at work, on the carrying page.

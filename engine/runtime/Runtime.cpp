@@ -1,9 +1,11 @@
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 
 #include "engine/input/InputFeed.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/MissingReference.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -13,11 +15,15 @@ Runtime* Runtime::current_ = nullptr;
 Runtime::Runtime()
     : previous_(current_),
       previousTime_(Time::current_),
+      previousRoutines_(RoutineScheduler::current_),
+      previousTweens_(TweenManager::current_),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
       scene_(std::make_unique<Scene>()) {
   current_ = this;
   Time::current_ = &time_;
+  RoutineScheduler::current_ = routines_.get();
+  TweenManager::current_ = tweens_.get();
   // Presses and held keys of an earlier run must not leak into this one.
   InputFeed::Reset();
   EventSystem::Reset();
@@ -27,8 +33,12 @@ Runtime::~Runtime() {
   // Components may read the time while they are destroyed.
   scene_.reset();
   // Routine frames may hold tween handles; both go after the scene.
+  RoutineScheduler::current_ = nullptr;
+  TweenManager::current_ = nullptr;
   routines_.reset();
   tweens_.reset();
+  RoutineScheduler::current_ = previousRoutines_;
+  TweenManager::current_ = previousTweens_;
   current_ = previous_;
   Time::current_ = previousTime_;
 }

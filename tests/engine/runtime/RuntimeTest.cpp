@@ -1,4 +1,4 @@
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 #include "tests/support/CaseName.h"

@@ -2,19 +2,28 @@
 // Runs frames: one Step advances time and calls every phase of the frame in
 // order on the active scene. Everything is driven from outside by the frame
 // delta, so a test or the headless runner gets the same result every run.
+//
+// The runner sits above every engine module it drives; none of them includes
+// this header. The one upward call is Runtime::Current(), and only code above
+// the engine modules makes it (the game, the app, tests, benchmarks). Below, a
+// module reaches the running frame through the hooks the Runtime fills while it
+// lives: SceneHost::Current() (the active scene, end-of-frame work),
+// RoutineScheduler::Current(), TweenManager::Current() and Time.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/time/Time.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
-class Runtime {
+class RoutineScheduler;
+class TweenManager;
+
+class Runtime : public SceneHost {
  public:
   Runtime();
   ~Runtime();
@@ -24,15 +33,15 @@ class Runtime {
   // The Runtime constructed last and still alive.
   static Runtime* Current() { return current_; }
 
-  Scene& scene() { return *scene_; }
+  Scene& scene() override { return *scene_; }
   // Replaces the active scene now, unloading the old one.
-  void SetScene(std::unique_ptr<Scene> scene);
+  void SetScene(std::unique_ptr<Scene> scene) override;
 
   // One frame of `deltaSeconds` of real time.
   void Step(double deltaSeconds);
   void Run(int frames, double deltaSeconds);
   // Work to run after the frame's destroyed objects are swept (scene loads).
-  void AtEndOfFrame(std::function<void()> action);
+  void AtEndOfFrame(std::function<void()> action) override;
   // Called in every Step right after time advances, before Start and the fixed steps.
   void SetFrameStart(std::function<void()> work) { frameStart_ = std::move(work); }
 
@@ -56,6 +65,8 @@ class Runtime {
   static Runtime* current_;
   Runtime* previous_;
   Time::State* previousTime_;
+  RoutineScheduler* previousRoutines_;
+  TweenManager* previousTweens_;
 
   Time::State time_;
   double fixedAccumulator_ = 0.0;
