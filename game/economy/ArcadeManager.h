@@ -61,8 +61,8 @@ class ArcadeManager : public Singleton<ArcadeManager> {
 
   BOOST_DESCRIBE_CLASS(ArcadeManager, (),
                        (ArcadeData, ResourceLabels, ResourceSprites, ResourceImages, ResourceTexts,
-                        CoinText, coinsManager, Player, MarketPanel, onClicked, OnUpdateResource,
-                        CheckLabels, OpenMarketPanel, CloseMarketPanel, SellResourceButton,
-                        PlayGameAction, loadlevel),
+                        CoinText, CameraController, coinsManager, Player, MarketPanel, onClicked,
+                        OnUpdateResource, CheckLabels, OpenMarketPanel, CloseMarketPanel,
+                        SellResourceButton, PlayGameAction, loadlevel),
                        (), ())
 };
