@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Decimal.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/CloneContext.h"
 #include "engine/reflect/FieldAttribute.h"
@@ -119,10 +120,8 @@ constexpr bool kAlwaysFalse = false;
 // Floats go to JSON as the shortest decimal that reads back to the same float.
 inline Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   double shortest = 0.0;
-  std::from_chars(buffer, end, shortest);
+  ParseDecimal(ShortestDecimal(value), shortest);
   return shortest;
 }
 
