@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "tests/support/ContentTestTypes.h"
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       const auto json = engine::ParseContentJson(
           std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
-      engine::ReadContext ctx("fuzz.json", world.registry, &world.content.assets());
+      engine::ContentReadContext ctx("fuzz.json", world.registry, &world.content.assets());
       engine::ReadSceneObjects(json, scene, world.content.names(), ctx);
       ctx.RunDeferred();
     } catch (...) {

@@ -1,11 +1,13 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "app/runner/StateDump.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
@@ -16,8 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 
@@ -91,6 +92,13 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     bool on;
     ~RestoreEcho() { engine::Debug::SetEcho(on); }
   } restoreEcho{echo};
+
+  // NaN passes every range check by comparison; refuse it here, where the run's
+  // frame length is made from it.
+  if (!std::isfinite(o.fps) || o.fps < 1.0 || o.fps > 1000.0) {
+    err << "driftwood: --fps must be a number from 1 to 1000, got " << o.fps << "\n";
+    return kExitBadCommandLine;
+  }
 
   Script script;
   try {

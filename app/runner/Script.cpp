@@ -1,7 +1,9 @@
 #include "app/runner/Script.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 namespace driftwood {
@@ -43,6 +45,19 @@ void SplitTarget(const std::string& text, size_t index, const char* what, std::s
   member = text.substr(dot + 1);
 }
 
+// Every key of an action must mean something: a misspelt one ("postion") would
+// otherwise be ignored and the scenario play something else than it says.
+void OnlyKeys(const json& object, std::initializer_list<const char*> allowed, size_t index,
+              const std::string& where) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; })) {
+      std::string list;
+      for (const char* k : allowed) list += (list.empty() ? "" : ", ") + std::string(k);
+      Fail(index, "unknown key \"" + key + "\" in " + where + " (" + list + ")");
+    }
+  }
+}
+
 ScriptAction ParseAction(const json& a, size_t index) {
   static const char* const kKinds[] = {"tap", "call",     "set",       "touch",  "pointer",
                                        "key", "joystick", "timeScale", "reload", "quit"};
@@ -61,11 +76,13 @@ ScriptAction ParseAction(const json& a, size_t index) {
   const json& v = a.at(k);
 
   if (k == "tap") {
+    OnlyKeys(a, {"frame", "tap"}, index, "a \"tap\" action");
     if (!v.is_string() || v.get<std::string>().empty())
       Fail(index, "\"tap\" must be an object path");
     return action::Tap{v.get<std::string>()};
   }
   if (k == "call") {
+    OnlyKeys(a, {"frame", "call", "arg"}, index, "a \"call\" action");
     if (!v.is_string()) Fail(index, "\"call\" must be a string \"PATH:Type.Method\"");
     action::Call call;
     SplitTarget(v.get<std::string>(), index, "call", call.path, call.type, call.method);
@@ -73,6 +90,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return call;
   }
   if (k == "set") {
+    OnlyKeys(a, {"frame", "set", "value"}, index, "a \"set\" action");
     if (!v.is_string())
       Fail(index, "\"set\" must be a string \"PATH:Type.field\" or \"asset:Name.field\"");
     if (!a.contains("value")) Fail(index, "\"set\" needs a \"value\"");
@@ -95,7 +113,9 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return set;
   }
   if (k == "touch") {
+    OnlyKeys(a, {"frame", "touch"}, index, "a \"touch\" action");
     if (!v.is_object()) Fail(index, "\"touch\" must be an object with finger, phase and position");
+    OnlyKeys(v, {"finger", "phase", "position"}, index, "\"touch\"");
     action::Touch touch;
     if (v.contains("finger")) {
       if (!v.at("finger").is_number_integer() || v.at("finger").get<int>() < 0) {
@@ -117,6 +137,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return touch;
   }
   if (k == "pointer") {
+    OnlyKeys(a, {"frame", "pointer", "position"}, index, "a \"pointer\" action");
     if (!v.is_string() || (v != "down" && v != "up"))
       Fail(index, "\"pointer\" must be \"down\" or \"up\"");
     action::Pointer pointer;
@@ -125,6 +146,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return pointer;
   }
   if (k == "key") {
+    OnlyKeys(a, {"frame", "key", "down"}, index, "a \"key\" action");
     if (!v.is_string() || v.get<std::string>().empty()) Fail(index, "\"key\" must be a key name");
     action::Key key{v.get<std::string>(), true};
     if (a.contains("down")) {
@@ -134,14 +156,19 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return key;
   }
   if (k == "joystick") {
+    OnlyKeys(a, {"frame", "joystick"}, index, "a \"joystick\" action");
     const auto [x, y] = Position(v, index);
     return action::Joystick{x, y};
   }
   if (k == "timeScale") {
+    OnlyKeys(a, {"frame", "timeScale"}, index, "a \"timeScale\" action");
     const float s = Number(v, index, "timeScale");
     if (s < 0.0f) Fail(index, "\"timeScale\" must not be negative");
     return action::TimeScale{s};
   }
+  // "quit": false reads as "do not quit" but would quit: only true is an action.
+  OnlyKeys(a, {"frame", k.c_str()}, index, "a \"" + k + "\" action");
+  if (v != true) Fail(index, "\"" + k + "\" must be true");
   if (k == "reload") return action::Reload{};
   return action::Quit{};
 }
@@ -172,14 +199,37 @@ Script Script::Parse(const json& document) {
 Script Script::ParseText(const std::string& text) {
   json document;
   try {
-    document = json::parse(text);
-  } catch (const json::parse_error& e) {
+    // The depth is checked while reading: a document nested far deeper than any
+    // script would exhaust the stack of whatever walks it afterwards.
+    document = json::parse(text, [](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxDepth) {
+        throw ScriptError("the script nests deeper than " + std::to_string(kMaxDepth) + " levels");
+      }
+      return true;
+    });
+  } catch (const json::exception& e) {
+    // Syntax errors, and numbers beyond a double ("2e777").
     throw ScriptError(std::string("the script is not valid JSON: ") + e.what());
   }
   return Parse(document);
 }
 
 Script Script::Load(const std::string& file) {
+  // Only a regular file of a sane size is read: a device or a pipe would block or
+  // never end, and a huge file would be held in memory whole.
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (error || !std::filesystem::exists(status)) {
+    throw ScriptError("cannot read the script file \"" + file + "\": it does not exist");
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    throw ScriptError("the script \"" + file + "\" is not a regular file");
+  }
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxFileBytes) {
+    throw ScriptError("the script \"" + file + "\" is larger than " +
+                      std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB");
+  }
   std::ifstream in(file);
   if (!in) throw ScriptError("cannot read the script file \"" + file + "\"");
   std::stringstream text;

@@ -4,6 +4,7 @@
 //
 //   {"actions": [{"frame": 12, "tap": "Canvas/IdleButton"}, ...]}
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -74,6 +75,10 @@ struct TimedAction {
 
 class Script {
  public:
+  // Limits of a script file: far beyond any scenario, well within memory and stack.
+  static constexpr uintmax_t kMaxFileBytes = 64u * 1024 * 1024;
+  static constexpr int kMaxDepth = 256;
+
   // Throws ScriptError naming the action index and the problem.
   static Script Parse(const nlohmann::json& document);
   static Script ParseText(const std::string& text);

@@ -5,8 +5,7 @@
 #include "engine/assets/Content.h"
 #include "engine/input/InputFeed.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/ReadContext.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -92,19 +91,19 @@ void ScriptPlayer::Tap(const action::Tap& tap) {
 void ScriptPlayer::Call(const action::Call& call) {
   if (!runtime_.scene().Find(call.path))
     throw ScriptError("call: no object at " + Where(call.path));
-  engine::ReadContext ctx = Context();
+  engine::ContentReadContext ctx = Context();
   engine::Component& target = ctx.FindComponent(call.path + ":" + call.type);
   const auto* entry = content_.registry().Find(call.type);
   if (!entry || !entry->bind) {
     throw ScriptError("call: unknown component type \"" + call.type + "\"");
   }
-  auto bound = entry->bind(call.method, call.arg.is_null() ? nullptr : &call.arg, ctx);
+  auto bound = ctx.BindCall(target, call.method, call.arg.is_null() ? nullptr : &call.arg);
   ctx.RunDeferred();
   engine::Guarded("a script call", [&] { bound(target); });
 }
 
 void ScriptPlayer::Set(const action::Set& set) {
-  engine::ReadContext ctx = Context();
+  engine::ContentReadContext ctx = Context();
   const nlohmann::json fields = {{set.field, set.value}};
   if (set.asset) {
     engine::DataAsset* asset = content_.assets().FindDataAsset(set.path);
@@ -123,8 +122,8 @@ void ScriptPlayer::Set(const action::Set& set) {
 }
 
 // Reads a script's values like content of the active scene: paths start at its roots.
-engine::ReadContext ScriptPlayer::Context() const {
-  engine::ReadContext ctx("script", content_.registry(), &content_.assets());
+engine::ContentReadContext ScriptPlayer::Context() const {
+  engine::ContentReadContext ctx("script", content_.registry(), &content_.assets());
   std::vector<engine::GameObject*> roots;
   for (engine::Transform* t : runtime_.scene().roots()) roots.push_back(&t->gameObject());
   ctx.SetRoots(std::move(roots));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/runner/Script.h"
+#include "engine/assets/ContentReadContext.h"
 #include "engine/math/Math.h"
-#include "engine/reflect/ReadContext.h"
 
 namespace engine {
 class Content;
@@ -36,7 +36,7 @@ class ScriptPlayer {
   void Pointer(const action::Pointer& pointer);
   void Key(const action::Key& key);
   void Joystick(const action::Joystick& joystick);
-  engine::ReadContext Context() const;
+  engine::ContentReadContext Context() const;
 
   const Script& script_;
   engine::Runtime& runtime_;

@@ -5,8 +5,6 @@
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/reflect/WriteContext.h"
 #include "engine/time/Runtime.h"
 
 namespace driftwood {
@@ -19,13 +17,14 @@ json Vector(const engine::Vec3& v) {
   return json::array({v.x, v.y, v.z});
 }
 
-void AddObject(const engine::GameObject& object, const engine::WriteContext& ctx, json& out) {
+void AddObject(const engine::GameObject& object, const engine::ContentWriteContext& ctx,
+               json& out) {
   const engine::Transform& t = object.transform();
   json components = json::array();
   for (const auto& c : object.components()) {
     if (!c->destroying()) components.push_back(engine::WriteComponent(*c, ctx));
   }
-  out.push_back({{"path", engine::WriteContext::PathOf(object)},
+  out.push_back({{"path", engine::SceneWriteContext::PathOf(object)},
                  {"name", object.name()},
                  {"active", object.activeSelf()},
                  {"activeInHierarchy", object.activeInHierarchy()},
@@ -85,8 +84,8 @@ json Vibrations(const engine::RecordingVibrator& vibrator) {
 json StateDump(engine::Runtime& runtime, const engine::Content& content,
                const std::vector<std::string>& log, const engine::RecordingMixer& mixer,
                const engine::RecordingVibrator& vibrator) {
-  const engine::WriteContext ctx(content.registry(), &content.assets(),
-                                 engine::WriteOptions{.runtimeFields = true});
+  const engine::ContentWriteContext ctx(content.registry(), &content.assets(),
+                                        engine::WriteOptions{.runtimeFields = true});
   json objects = json::array();
   for (const engine::Transform* root : runtime.scene().roots()) {
     if (!root->gameObject().destroying()) AddObject(root->gameObject(), ctx, objects);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

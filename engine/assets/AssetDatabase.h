@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

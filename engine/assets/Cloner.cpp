@@ -3,9 +3,9 @@
 #include <boost/core/demangle.hpp>
 
 #include "engine/log/Debug.h"
-#include "engine/reflect/CloneContext.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -17,7 +17,8 @@ struct Pair {
   const TypeRegistry::Entry* entry;
 };
 
-GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent, CloneContext& ctx,
+GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent,
+                     const TypeRegistry& registry, SceneCloneContext& ctx,
                      std::vector<Pair>& pairs) {
   GameObject& copy = *scene.CreateObject(original.name(), parent);
   ctx.Map(original, copy);
@@ -31,7 +32,7 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
   for (const auto& c : original.components()) {
     if (c->destroying()) continue;
     const Component& source = *c;
-    const auto* entry = ctx.registry().Find(std::type_index(typeid(source)));
+    const auto* entry = registry.Find(std::type_index(typeid(source)));
     if (!entry || !entry->isComponent) {
       Debug::Log("Instantiate: " + boost::core::demangle(typeid(source).name()) + " on \"" +
                  original.name() + "\" is not a registered type and is not copied");
@@ -43,7 +44,7 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
   }
   for (const Transform* child : t.children()) {
     if (!child->gameObject().destroying())
-      CopyTree(child->gameObject(), scene, &copy.transform(), ctx, pairs);
+      CopyTree(child->gameObject(), scene, &copy.transform(), registry, ctx, pairs);
   }
   return copy;
 }
@@ -51,10 +52,10 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
 }  // namespace
 
 GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
-                        CloneContext& ctx) {
+                        const TypeRegistry& registry, SceneCloneContext& ctx) {
   Scene::ActivationBatch batch(scene);
   std::vector<Pair> pairs;
-  GameObject& root = CopyTree(original, scene, parent, ctx, pairs);
+  GameObject& root = CopyTree(original, scene, parent, registry, ctx, pairs);
   // Fields are copied once every copy exists, so references can be remapped.
   for (const Pair& p : pairs) {
     p.entry->clone(p.entry->fromComponent(const_cast<Component&>(*p.from)),

@@ -5,15 +5,16 @@
 
 namespace engine {
 
-class CloneContext;
 class GameObject;
 class Scene;
+class SceneCloneContext;
 class Transform;
+class TypeRegistry;
 
 // Copies `original` into `scene` under `parent` (the scene root when null),
 // keeping its local placement. Components of unregistered types are left out
 // with a log line. `ctx` holds the map from originals to copies afterwards.
 GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
-                        CloneContext& ctx);
+                        const TypeRegistry& registry, SceneCloneContext& ctx);
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 #include "engine/assets/Cloner.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ Content::~Content() {
 
 void Content::ReadProject() {
   const nlohmann::json j = ReadContentFile((root_ / kProject).string(), kProject);
-  ReadContext ctx(kProject, *registry_, nullptr);
+  ContentReadContext ctx(kProject, *registry_, nullptr);
   if (!j.is_object()) ctx.Fail("expected an object {tags, layers, startScene, scenes}");
   for (const auto& [key, value] : j.items()) {
     if (key != "tags" && key != "layers" && key != "startScene" && key != "scenes") {
@@ -117,20 +118,20 @@ void Content::LoadAssetsAndTemplates() {
   // Every asset and every template exists before any reference among them is
   // resolved, so they may refer to each other in any order.
   struct Pending {
-    std::unique_ptr<ReadContext> ctx;
+    std::unique_ptr<ContentReadContext> ctx;
     nlohmann::json json;
     DataAsset* asset = nullptr;
   };
   std::vector<Pending> pending;
   for (const auto& [name, file] : JsonFiles(root_, "assets")) {
-    Pending p{std::make_unique<ReadContext>(file, *registry_, &assets_),
+    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
               ReadContentFile((root_ / file).string(), file)};
     p.asset = &assets_.AddDataAsset(name, CreateDataAsset(p.json, *p.ctx));
     pending.push_back(std::move(p));
   }
   Scene::ActivationBatch batch(assets_.templates());
   for (const auto& [name, file] : JsonFiles(root_, "templates")) {
-    Pending p{std::make_unique<ReadContext>(file, *registry_, &assets_),
+    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
               ReadContentFile((root_ / file).string(), file)};
     GameObject& root = ReadObject(p.json, assets_.templates(), nullptr, names_, *p.ctx);
     p.ctx->SetRoots({&root});
@@ -178,7 +179,7 @@ Content::Built Content::BuildScene(std::string_view name) const {
     const auto path = assets_.ContentFile(".", entry.file);
     const nlohmann::json j = ReadContentFile(path.string(), entry.file);
     // The database is only read here (assets resolve through it lazily).
-    ReadContext ctx(entry.file, *registry_, const_cast<AssetDatabase*>(&assets_));
+    ContentReadContext ctx(entry.file, *registry_, const_cast<AssetDatabase*>(&assets_));
     ReadSceneObjects(j, *built.scene, names_, ctx);
     ctx.RunDeferred();
   } catch (...) {
@@ -246,17 +247,17 @@ void ReloadScene() {
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
-  CloneContext ctx(CurrentRegistry());
-  return &CloneObject(original, TargetScene(original, parent), parent, ctx);
+  SceneCloneContext ctx;
+  return &CloneObject(original, TargetScene(original, parent), parent, CurrentRegistry(), ctx);
 }
 
 GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         Transform* parent) {
-  CloneContext ctx(CurrentRegistry());
+  SceneCloneContext ctx;
   Scene& scene = TargetScene(original, parent);
   // Placed before it wakes, so Awake and OnEnable see the final pose.
   Scene::ActivationBatch batch(scene);
-  GameObject& copy = CloneObject(original, scene, parent, ctx);
+  GameObject& copy = CloneObject(original, scene, parent, CurrentRegistry(), ctx);
   copy.transform().SetPositionAndRotation(position, rotation);
   return &copy;
 }
@@ -271,9 +272,9 @@ GameObject* Instantiate(const TemplateRef& original, const Vec3& position, const
 }
 
 Component* Instantiate(const Component& original, Transform* parent) {
-  CloneContext ctx(CurrentRegistry());
+  SceneCloneContext ctx;
   const GameObject& object = original.gameObject();
-  CloneObject(object, TargetScene(object, parent), parent, ctx);
+  CloneObject(object, TargetScene(object, parent), parent, CurrentRegistry(), ctx);
   return static_cast<Component*>(ctx.Mapped(&original));
 }
 

@@ -20,7 +20,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/math/Math.h"
-#include "engine/reflect/TemplateRef.h"
+#include "engine/scene/TemplateRef.h"
 
 namespace engine {
 

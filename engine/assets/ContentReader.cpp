@@ -4,15 +4,15 @@
 #include <sstream>
 
 #include "engine/reflect/ContentError.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
 namespace {
 
 void CheckKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed,
-               const char* what, ReadContext& ctx) {
+               const char* what, ContentReadContext& ctx) {
   for (const auto& [key, value] : j.items()) {
     bool known = false;
     for (const char* a : allowed) known = known || key == a;
@@ -25,7 +25,7 @@ void CheckKeys(const nlohmann::json& j, std::initializer_list<const char*> allow
   }
 }
 
-void ReadTransform(const nlohmann::json& j, Transform& t, ReadContext& ctx) {
+void ReadTransform(const nlohmann::json& j, Transform& t, ContentReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected a transform {position, rotation, scale}, got " + ReadContext::Describe(j));
   CheckKeys(j, {"position", "rotation", "scale"}, "a transform", ctx);
@@ -48,7 +48,7 @@ void ReadTransform(const nlohmann::json& j, Transform& t, ReadContext& ctx) {
   t.SetLocalScale(scale);
 }
 
-void ReadComponent(const nlohmann::json& j, GameObject& object, ReadContext& ctx) {
+void ReadComponent(const nlohmann::json& j, GameObject& object, ContentReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected a component {\"type\": ..., \"fields\": {...}}, got " +
              ReadContext::Describe(j));
@@ -99,7 +99,7 @@ nlohmann::json ReadContentFile(const std::string& path, const std::string& displ
 }
 
 GameObject& ReadObject(const nlohmann::json& j, Scene& scene, Transform* parent,
-                       const ContentNames& names, ReadContext& ctx) {
+                       const ContentNames& names, ContentReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected an object {\"name\": ...}, got " + ReadContext::Describe(j));
   CheckKeys(j, {"name", "tag", "layer", "active", "transform", "components", "children"},
@@ -170,7 +170,7 @@ GameObject& ReadObject(const nlohmann::json& j, Scene& scene, Transform* parent,
 }
 
 void ReadSceneObjects(const nlohmann::json& j, Scene& scene, const ContentNames& names,
-                      ReadContext& ctx) {
+                      ContentReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected a scene {\"objects\": [...]}, got " + ReadContext::Describe(j));
   CheckKeys(j, {"objects"}, "a scene", ctx);
@@ -188,7 +188,7 @@ void ReadSceneObjects(const nlohmann::json& j, Scene& scene, const ContentNames&
   ctx.SetRoots(std::move(roots));
 }
 
-std::unique_ptr<DataAsset> CreateDataAsset(const nlohmann::json& j, ReadContext& ctx) {
+std::unique_ptr<DataAsset> CreateDataAsset(const nlohmann::json& j, ContentReadContext& ctx) {
   if (!j.is_object())
     ctx.Fail("expected a data asset {\"type\": ..., \"fields\": {...}}, got " +
              ReadContext::Describe(j));
@@ -205,7 +205,7 @@ std::unique_ptr<DataAsset> CreateDataAsset(const nlohmann::json& j, ReadContext&
   return ctx.registry().Find(type)->createAsset();
 }
 
-void ReadDataAssetFields(const nlohmann::json& j, DataAsset& asset, ReadContext& ctx) {
+void ReadDataAssetFields(const nlohmann::json& j, DataAsset& asset, ContentReadContext& ctx) {
   const auto* entry = ctx.registry().Find(std::type_index(typeid(asset)));
   if (entry && j.contains("fields")) {
     ReadContext::Scope s(ctx, "fields");

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/reflect/ReadContext.h"
+#include "engine/assets/ContentReadContext.h"
 
 namespace engine {
 
@@ -39,13 +39,13 @@ nlohmann::json ReadContentFile(const std::string& path, const std::string& displ
 
 // Creates the object `j` describes (and its subtree) in `scene` under `parent`.
 GameObject& ReadObject(const nlohmann::json& j, Scene& scene, Transform* parent,
-                       const ContentNames& names, ReadContext& ctx);
+                       const ContentNames& names, ContentReadContext& ctx);
 // Creates every root object of a scene file; they become the context's roots.
 void ReadSceneObjects(const nlohmann::json& j, Scene& scene, const ContentNames& names,
-                      ReadContext& ctx);
+                      ContentReadContext& ctx);
 // Creates a data asset of the file's type with default fields; every asset of the
 // project exists before any asset's fields are read, so they can refer to each other.
-std::unique_ptr<DataAsset> CreateDataAsset(const nlohmann::json& j, ReadContext& ctx);
-void ReadDataAssetFields(const nlohmann::json& j, DataAsset& asset, ReadContext& ctx);
+std::unique_ptr<DataAsset> CreateDataAsset(const nlohmann::json& j, ContentReadContext& ctx);
+void ReadDataAssetFields(const nlohmann::json& j, DataAsset& asset, ContentReadContext& ctx);
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
-nlohmann::json WriteComponent(const Component& component, const WriteContext& ctx) {
+nlohmann::json WriteComponent(const Component& component, const ContentWriteContext& ctx) {
   nlohmann::json out;
   const auto* entry = ctx.registry().Find(std::type_index(typeid(component)));
   if (!entry) {
@@ -22,7 +22,7 @@ nlohmann::json WriteComponent(const Component& component, const WriteContext& ct
   return out;
 }
 
-nlohmann::json WriteObject(const GameObject& object, const WriteContext& ctx) {
+nlohmann::json WriteObject(const GameObject& object, const ContentWriteContext& ctx) {
   nlohmann::json out;
   out["name"] = object.name();
   out["tag"] = object.tag();
@@ -46,7 +46,7 @@ nlohmann::json WriteObject(const GameObject& object, const WriteContext& ctx) {
   return out;
 }
 
-nlohmann::json WriteAsset(const Asset& asset, const WriteContext& ctx) {
+nlohmann::json WriteAsset(const Asset& asset, const ContentWriteContext& ctx) {
   nlohmann::json out;
   const auto* entry = ctx.registry().Find(std::type_index(typeid(asset)));
   if (!entry || !entry->fromAsset) {
@@ -58,7 +58,7 @@ nlohmann::json WriteAsset(const Asset& asset, const WriteContext& ctx) {
   return out;
 }
 
-nlohmann::json WriteScene(const Scene& scene, const WriteContext& ctx) {
+nlohmann::json WriteScene(const Scene& scene, const ContentWriteContext& ctx) {
   nlohmann::json objects = nlohmann::json::array();
   for (const Transform* root : scene.roots()) {
     if (!root->gameObject().destroying()) objects.push_back(WriteObject(root->gameObject(), ctx));

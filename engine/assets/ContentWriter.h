@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/reflect/WriteContext.h"
+#include "engine/assets/ContentWriteContext.h"
 
 namespace engine {
 
@@ -13,9 +13,9 @@ class Component;
 class GameObject;
 class Scene;
 
-nlohmann::json WriteObject(const GameObject& object, const WriteContext& ctx);
-nlohmann::json WriteComponent(const Component& component, const WriteContext& ctx);
-nlohmann::json WriteAsset(const Asset& asset, const WriteContext& ctx);
-nlohmann::json WriteScene(const Scene& scene, const WriteContext& ctx);
+nlohmann::json WriteObject(const GameObject& object, const ContentWriteContext& ctx);
+nlohmann::json WriteComponent(const Component& component, const ContentWriteContext& ctx);
+nlohmann::json WriteAsset(const Asset& asset, const ContentWriteContext& ctx);
+nlohmann::json WriteScene(const Scene& scene, const ContentWriteContext& ctx);
 
 }  // namespace engine

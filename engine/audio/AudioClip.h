@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 namespace engine {
 

@@ -1,29 +1,27 @@
 #pragma once
-// State of one content read: which file, where in it (for messages), how to find
-// what a reference names, and the reference fixups that wait until every object
-// of the file exists.
+// State of one read of reflected values: which file, where in it (for messages),
+// and the fixups that wait until everything the file makes exists. What a
+// reference names is found by the reader that runs the read: scene references
+// by engine/scene/SceneReadContext.h, assets and type names by the content
+// reader (engine/assets/ContentReadContext.h), which override the lookups below.
 
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
 
 class Asset;
-class AssetDatabase;
-class Component;
-class GameObject;
-class TypeRegistry;
 
 class ReadContext {
  public:
-  ReadContext(std::string file, const TypeRegistry& registry, AssetDatabase* assets);
+  explicit ReadContext(std::string file);
+  virtual ~ReadContext();
 
   const std::string& file() const { return file_; }
-  const TypeRegistry& registry() const { return *registry_; }
-  AssetDatabase* assets() const { return assets_; }
 
   // The JSON pointer of the value being read; a Scope appends one step while it lives.
   const std::string& path() const { return path_; }
@@ -48,17 +46,13 @@ class ReadContext {
   // Runs the queued fixups, including ones queued while they run.
   void RunDeferred();
 
-  // The top-level objects that object paths start from (a scene's roots, a
-  // template's root). Empty while reading a data asset: assets outlive scenes.
-  void SetRoots(std::vector<GameObject*> roots) { roots_ = std::move(roots); }
-
-  // "A/B/C", where "C[1]" picks the second child named C. A path that matches
-  // more than one object is refused: it has to say which.
-  GameObject& FindObject(std::string_view path) const;
-  // "Path/To/Obj:Type", ":Type[k]" picking the k-th component of that type.
-  Component& FindComponent(std::string_view reference) const;
-  Asset& FindAsset(std::string_view kind, std::string_view key) const;
-  GameObject& FindTemplate(std::string_view name) const;
+  // The name content knows a type by (its registered name), for messages; the
+  // C++ name here.
+  virtual std::string TypeName(const std::type_info& type) const;
+  // The asset {kind: key} names. Fails here: there is no asset database.
+  virtual Asset& FindAsset(std::string_view kind, std::string_view key) const;
+  // Whether {kind: ...} is a registered kind of asset reference ("asset" always is).
+  virtual bool KnowsReferenceKind(std::string_view kind) const;
 
   // Short description of a JSON value for messages ("a string \"x\"", "an array").
   static std::string Describe(const nlohmann::json& value);
@@ -70,11 +64,8 @@ class ReadContext {
   };
 
   std::string file_;
-  const TypeRegistry* registry_;
-  AssetDatabase* assets_;
   std::string path_;
   std::vector<Fixup> fixups_;
-  std::vector<GameObject*> roots_;
 };
 
 }  // namespace engine

@@ -1,26 +1,22 @@
 #pragma once
 // Reading, writing and cloning of reflected values. A class is reflected by the
 // BOOST_DESCRIBE_CLASS line at the end of its declaration; every described data
-// member is a field, named in JSON by its C++ name. Field kinds and their JSON:
+// member is a field, named in JSON by its C++ name. The kinds this header knows:
 //
 //   bool                      true / false
 //   int32_t, int64_t, ...     a whole number (range checked)
 //   float, double             a number
 //   std::string               a string
 //   described enum            its enumerator's name, or a number
-//   Vec2 / Vec3 / Vec4        [x, y] / [x, y, z] / [x, y, z, w]
-//   Quat                      Euler angles in degrees [x, y, z]
-//   Color                     [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA"
-//   LayerMask                 a list of layer numbers [0, 8], or the bit set as a number
 //   std::vector<T>            a list
 //   std::array<T, N>          a list of exactly N
 //   described record          an object of its fields (missing ones keep their defaults)
-//   Ref<GameObject>           {"object": "Path"} or {"template": "Name"}; null for none
-//   Ref<Transform>            the same, or {"component": "Path:Transform"}
-//   Ref<SomeComponent>        {"component": "Path:Type"} (":Type" may be left out)
-//   TemplateRef               {"template": "Name"}
 //   T* (T an Asset)           {"asset": "Name"} or a registered kind: {"sprite": "f.png"}
-//   EventHook                 [{"target": "Path:Type", "method": "Name", "arg": value}]
+//
+// Every other kind is read by a ValueCodec specialised by the module that owns the
+// type (engine/math/MathCodecs.h: vectors, rotations, colours; engine/scene/
+// SceneCodecs.h: references, templates, event hooks, layer masks). A Register.cpp
+// includes engine/scene/TypeRegistry.h, which brings all of them.
 //
 // Fields a content file leaves out keep the value of a default-constructed object.
 
@@ -40,26 +36,31 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Decimal.h"
-#include "engine/math/Math.h"
+#include "engine/reflect/Asset.h"
 #include "engine/reflect/CloneContext.h"
 #include "engine/reflect/FieldAttribute.h"
 #include "engine/reflect/ReadContext.h"
-#include "engine/reflect/TemplateRef.h"
 #include "engine/reflect/WriteContext.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/EventHook.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
-#include "engine/scene/Ref.h"
 
 namespace engine {
 
 using Json = nlohmann::json;
 
-// The registered name of a type, or its C++ name.
-std::string TypeNameOf(const TypeRegistry& registry, const std::type_info& type);
+// How a value of a type this header does not know is read, written and cloned.
+// The module that owns the type specialises it:
+//
+//   template <> struct ValueCodec<Vec3> {
+//     static void Read(const Json& j, Vec3& out, ReadContext& ctx);
+//     static Json Write(const Vec3& value, const WriteContext& ctx);
+//     // Optional: Clone(from, to, ctx) (else copied), kReflectable (else true),
+//     // kHookArgument (else true: a hook's call may pass one).
+//   };
+//
+// A codec comes before the built-in kinds, so it may also replace the record
+// reading of a described struct.
+template <class T>
+struct ValueCodec;
 
 namespace reflect {
 
@@ -71,46 +72,55 @@ template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {
-  using Target = T;
-};
 
 template <class T>
-constexpr bool kIsGlmVector =
-    std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>;
+concept HasCodec = requires {
+  sizeof(ValueCodec<T>);
+};
 
 template <class T>
 constexpr bool kIsAssetPointer =
     std::is_pointer_v<T>&& std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
+// Components and assets are polymorphic and never a field by value.
 template <class T>
 constexpr bool kIsRecord = std::is_class_v<T>&& boost::describe::has_describe_members<T>::value &&
-                           !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>;
+                           !std::is_polymorphic_v<T>;
 
 template <class T>
 using DataMembers = boost::describe::describe_members<T, boost::describe::mod_any_access |
                                                              boost::describe::mod_inherited>;
 
-// True for every type this header can read, write and clone.
+// True for every type this header or a codec can read, write and clone.
 template <class T>
 consteval bool Reflectable() {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                std::is_same_v<T, std::string> || kIsGlmVector<T> || std::is_same_v<T, Quat> ||
-                std::is_same_v<T, Color> || std::is_same_v<T, LayerMask> ||
-                std::is_same_v<T, TemplateRef> || std::is_same_v<T, EventHook> ||
-                kIsAssetPointer<T> || kIsRecord<T>) {
+  if constexpr (HasCodec<T>) {
+    if constexpr (requires { ValueCodec<T>::kReflectable; })
+      return ValueCodec<T>::kReflectable;
+    else
+      return true;
+  } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                       std::is_same_v<T, std::string> || kIsAssetPointer<T> || kIsRecord<T>) {
     return true;
-  } else if constexpr (IsRef<T>::value) {
-    using U = typename IsRef<T>::Target;
-    return std::is_same_v<U, GameObject> || std::is_same_v<U, Transform> ||
-           std::is_base_of_v<Component, U>;
   } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
     return Reflectable<typename T::value_type>();
   } else {
     return false;
+  }
+}
+
+// True for a type content can give as a hook's or a script call's argument.
+template <class T>
+consteval bool HookArgument() {
+  if constexpr (!Reflectable<T>() || !std::is_default_constructible_v<T>) {
+    return false;
+  } else if constexpr (HasCodec<T>) {
+    if constexpr (requires { ValueCodec<T>::kHookArgument; })
+      return ValueCodec<T>::kHookArgument;
+    else
+      return true;
+  } else {
+    return true;
   }
 }
 
@@ -126,14 +136,9 @@ inline Json FloatToJson(float value) {
 }
 
 void ReadFloats(const Json& j, float* out, size_t count, ReadContext& ctx, const char* what);
-void ReadColor(const Json& j, Color& out, ReadContext& ctx);
-void ReadLayerMask(const Json& j, LayerMask& out, ReadContext& ctx);
-Json WriteLayerMask(const LayerMask& mask);
 // The one key and string value of a reference object, checked against `kinds`.
 std::pair<std::string, std::string> ReadReference(const Json& j, ReadContext& ctx,
                                                   std::initializer_list<const char*> kinds);
-void ReadHook(const Json& j, EventHook& out, ReadContext& ctx);
-Json WriteHook(const EventHook& hook, const WriteContext& ctx);
 
 template <class T>
 void ReadInteger(const Json& j, T& out, ReadContext& ctx) {
@@ -168,7 +173,9 @@ void CloneFields(const T& from, T& to, const CloneContext& ctx);
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx) {
   using namespace reflect;
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (HasCodec<T>) {
+    ValueCodec<T>::Read(j, out, ctx);
+  } else if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) ctx.Fail("expected true or false, got " + ReadContext::Describe(j));
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
@@ -193,27 +200,16 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
             out = d.value;
           }
         });
-        if (!found)
-          ctx.Fail("\"" + name + "\" is not a value of " + TypeNameOf(ctx.registry(), typeid(T)));
+        if (!found) ctx.Fail("\"" + name + "\" is not a value of " + ctx.TypeName(typeid(T)));
         return;
       }
     }
     std::underlying_type_t<T> raw{};
     if (!j.is_number())
-      ctx.Fail("expected a name or number of " + TypeNameOf(ctx.registry(), typeid(T)) + ", got " +
+      ctx.Fail("expected a name or number of " + ctx.TypeName(typeid(T)) + ", got " +
                ReadContext::Describe(j));
     ReadInteger(j, raw, ctx);
     out = static_cast<T>(raw);
-  } else if constexpr (kIsGlmVector<T>) {
-    ReadFloats(j, &out[0], T::length(), ctx, "numbers");
-  } else if constexpr (std::is_same_v<T, Quat>) {
-    Vec3 euler{};
-    ReadFloats(j, &euler[0], 3, ctx, "Euler angles in degrees");
-    out = Euler(euler);
-  } else if constexpr (std::is_same_v<T, Color>) {
-    ReadColor(j, out, ctx);
-  } else if constexpr (std::is_same_v<T, LayerMask>) {
-    ReadLayerMask(j, out, ctx);
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) ctx.Fail("expected a list, got " + ReadContext::Describe(j));
     out.clear();
@@ -230,58 +226,6 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
       ReadContext::Scope s(ctx, i);
       ReadValue(j[i], out[i], ctx);
     }
-  } else if constexpr (IsRef<T>::value) {
-    using U = typename IsRef<T>::Target;
-    out.Reset();
-    if (j.is_null()) return;
-    auto [kind, key] = ReadReference(
-        j, ctx,
-        std::is_same_v<U, GameObject> ? std::initializer_list<const char*>{"object", "template"}
-        : std::is_same_v<U, Transform>
-            ? std::initializer_list<const char*>{"object", "template", "component"}
-            : std::initializer_list<const char*>{"component"});
-    ctx.Defer([&out, &ctx, kind = kind, key = key] {
-      if constexpr (std::is_same_v<U, GameObject> || std::is_same_v<U, Transform>) {
-        GameObject* target = nullptr;
-        if (kind == "template") {
-          target = &ctx.FindTemplate(key);
-        } else if (kind == "object") {
-          target = &ctx.FindObject(key);
-        }
-        if (target) {
-          if constexpr (std::is_same_v<U, GameObject>)
-            out = Ref<U>(target);
-          else
-            out = Ref<U>(&target->transform());
-          return;
-        }
-      }
-      if constexpr (std::is_same_v<U, Transform>) {
-        // {"component": "Path:Transform"}: the object's own transform.
-        const auto colon = key.rfind(':');
-        if (colon == std::string::npos || key.substr(colon + 1) != "Transform")
-          ctx.Fail("a transform is referred to as {\"object\": path} or \"Path:Transform\"");
-        out = Ref<U>(&ctx.FindObject(key.substr(0, colon)).transform());
-      } else if constexpr (std::is_base_of_v<Component, U>) {
-        Component* found = nullptr;
-        if (key.find(':') == std::string::npos) {
-          found = ctx.FindObject(key).template GetComponent<U>();
-          if (!found) ctx.Fail("\"" + key + "\" has no " + TypeNameOf(ctx.registry(), typeid(U)));
-        } else {
-          found = &ctx.FindComponent(key);
-        }
-        U* typed = dynamic_cast<U*>(found);
-        if (!typed)
-          ctx.Fail("\"" + key + "\" is a " + TypeNameOf(ctx.registry(), typeid(*found)) +
-                   ", not a " + TypeNameOf(ctx.registry(), typeid(U)));
-        out = Ref<U>(typed);
-      }
-    });
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
-    out.root.Reset();
-    if (j.is_null()) return;
-    auto [kind, key] = ReadReference(j, ctx, {"template"});
-    ctx.Defer([&out, &ctx, key = key] { out.root = Ref<GameObject>(&ctx.FindTemplate(key)); });
   } else if constexpr (kIsAssetPointer<T>) {
     using U = std::remove_cv_t<std::remove_pointer_t<T>>;
     out = nullptr;
@@ -290,11 +234,9 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
     Asset& asset = ctx.FindAsset(kind, key);
     U* typed = dynamic_cast<U*>(&asset);
     if (!typed)
-      ctx.Fail("\"" + key + "\" is a " + TypeNameOf(ctx.registry(), typeid(asset)) + ", not a " +
-               TypeNameOf(ctx.registry(), typeid(U)));
+      ctx.Fail("\"" + key + "\" is a " + ctx.TypeName(typeid(asset)) + ", not a " +
+               ctx.TypeName(typeid(U)));
     out = typed;
-  } else if constexpr (std::is_same_v<T, EventHook>) {
-    ReadHook(j, out, ctx);
   } else if constexpr (kIsRecord<T>) {
     ReadFields(j, out, ctx);
   } else {
@@ -305,8 +247,10 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
 template <class T>
 Json WriteValue(const T& value, const WriteContext& ctx) {
   using namespace reflect;
-  if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, double> ||
-                std::is_same_v<T, std::string>) {
+  if constexpr (HasCodec<T>) {
+    return ValueCodec<T>::Write(value, ctx);
+  } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> ||
+                       std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
     return value;
   } else if constexpr (std::is_same_v<T, float>) {
     return FloatToJson(value);
@@ -319,43 +263,12 @@ Json WriteValue(const T& value, const WriteContext& ctx) {
       if (!out.is_null()) return out;
     }
     return static_cast<std::underlying_type_t<T>>(value);
-  } else if constexpr (kIsGlmVector<T>) {
-    Json out = Json::array();
-    for (int i = 0; i < T::length(); ++i) out.push_back(FloatToJson(value[i]));
-    return out;
-  } else if constexpr (std::is_same_v<T, Quat>) {
-    // Rounded to 1e-4 degrees so that a rotation read back and written again
-    // gives the same text (float Euler conversion drifts in the last digits).
-    Vec3 e = EulerAngles(value);
-    for (int i = 0; i < 3; ++i) {
-      float r = std::round(e[i] * 1e4f) / 1e4f;
-      e[i] = (r >= 360.0f || r == 0.0f) ? 0.0f : r;
-    }
-    return WriteValue(e, ctx);
-  } else if constexpr (std::is_same_v<T, Color>) {
-    return Json::array(
-        {FloatToJson(value.r), FloatToJson(value.g), FloatToJson(value.b), FloatToJson(value.a)});
-  } else if constexpr (std::is_same_v<T, LayerMask>) {
-    return WriteLayerMask(value);
   } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
     Json out = Json::array();
     for (const auto& element : value) out.push_back(WriteValue(element, ctx));
     return out;
-  } else if constexpr (IsRef<T>::value) {
-    using U = typename IsRef<T>::Target;
-    if constexpr (std::is_same_v<U, GameObject>) {
-      return ctx.ObjectRef(value.get());
-    } else if constexpr (std::is_same_v<U, Transform>) {
-      return ctx.ObjectRef(value ? &value->gameObject() : nullptr);
-    } else {
-      return ctx.ComponentRef(value.get());
-    }
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
-    return ctx.ObjectRef(value.get());
   } else if constexpr (kIsAssetPointer<T>) {
     return ctx.AssetRef(value);
-  } else if constexpr (std::is_same_v<T, EventHook>) {
-    return WriteHook(value, ctx);
   } else if constexpr (kIsRecord<T>) {
     return WriteFields(value, ctx);
   } else {
@@ -366,17 +279,16 @@ Json WriteValue(const T& value, const WriteContext& ctx) {
 template <class T>
 void CloneValue(const T& from, T& to, const CloneContext& ctx) {
   using namespace reflect;
-  if constexpr (IsRef<T>::value) {
-    to = ctx.Remap(from);
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
-    to.root = ctx.Remap(from.root);
+  if constexpr (HasCodec<T>) {
+    if constexpr (requires { ValueCodec<T>::Clone(from, to, ctx); })
+      ValueCodec<T>::Clone(from, to, ctx);
+    else
+      to = from;
   } else if constexpr (IsVector<T>::value) {
     to.resize(from.size());
     for (size_t i = 0; i < from.size(); ++i) CloneValue(from[i], to[i], ctx);
   } else if constexpr (IsStdArray<T>::value) {
     for (size_t i = 0; i < from.size(); ++i) CloneValue(from[i], to[i], ctx);
-  } else if constexpr (std::is_same_v<T, EventHook>) {
-    ctx.CloneHook(from, to);
   } else if constexpr (kIsRecord<T>) {
     CloneFields(from, to, ctx);
   } else {
@@ -389,7 +301,7 @@ namespace reflect {
 template <class T>
 void ReadFields(const Json& j, T& out, ReadContext& ctx) {
   if (!j.is_object())
-    ctx.Fail("expected an object of fields of " + TypeNameOf(ctx.registry(), typeid(T)) + ", got " +
+    ctx.Fail("expected an object of fields of " + ctx.TypeName(typeid(T)) + ", got " +
              ReadContext::Describe(j));
   for (const auto& item : j.items()) {
     const std::string& key = item.key();
@@ -403,8 +315,7 @@ void ReadFields(const Json& j, T& out, ReadContext& ctx) {
         ctx.Fail("field \"" + key + "\" is run-time state and is not read from content");
       ReadValue(value, out.*d.pointer, ctx);
     });
-    if (!found)
-      ctx.Fail("unknown field \"" + key + "\" of " + TypeNameOf(ctx.registry(), typeid(T)));
+    if (!found) ctx.Fail("unknown field \"" + key + "\" of " + ctx.TypeName(typeid(T)));
   }
 }
 
@@ -424,11 +335,6 @@ void CloneFields(const T& from, T& to, const CloneContext& ctx) {
       [&](auto d) { CloneValue(from.*d.pointer, to.*d.pointer, ctx); });
 }
 
-template <class T>
-T& Self(Object& o) {
-  return static_cast<T&>(static_cast<Component&>(o));
-}
-
 template <class F>
 struct MethodTraits;
 #define DRIFTWOOD_METHOD_TRAITS(QUALIFIERS)        \
@@ -442,13 +348,13 @@ DRIFTWOOD_METHOD_TRAITS(noexcept)
 DRIFTWOOD_METHOD_TRAITS(const noexcept)
 #undef DRIFTWOOD_METHOD_TRAITS
 
-// A call of T's described method `name` on a given T (passed as its Object
-// base), with `arg` (null or absent for none) read into its one parameter.
+// A call of T's described method `name` on a given T (passed as a T*), with
+// `arg` (null or absent for none) read into its one parameter.
 template <class T>
-std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, ReadContext& ctx) {
+std::function<void(void*)> BindMethod(std::string_view name, const Json* arg, ReadContext& ctx) {
   using namespace boost::describe;
   using Methods = describe_members<T, mod_any_access | mod_function | mod_inherited>;
-  std::function<void(Object&)> bound;
+  std::function<void(void*)> bound;
   bool found = false;
   const bool hasArg = arg && !arg->is_null();
   boost::mp11::mp_for_each<Methods>([&](auto d) {
@@ -457,11 +363,10 @@ std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, 
     using Args = typename MethodTraits<std::remove_cv_t<decltype(d.pointer)>>::Args;
     if constexpr (boost::mp11::mp_size<Args>::value == 0) {
       if (hasArg) ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
-      bound = [m = d.pointer](Object& o) { (Self<T>(o).*m)(); };
+      bound = [m = d.pointer](void* self) { (static_cast<T*>(self)->*m)(); };
     } else if constexpr (boost::mp11::mp_size<Args>::value == 1) {
       using A = std::remove_cvref_t<boost::mp11::mp_first<Args>>;
-      if constexpr (Reflectable<A>() && std::is_default_constructible_v<A> &&
-                    !std::is_same_v<A, EventHook>) {
+      if constexpr (HookArgument<A>()) {
         if (!hasArg)
           ctx.Fail("method \"" + std::string(name) + "\" takes an argument; give it as \"arg\"");
         auto value = std::make_shared<A>();
@@ -469,7 +374,7 @@ std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, 
           ReadContext::Scope s(ctx, "arg");
           ReadValue(*arg, *value, ctx);
         }
-        bound = [m = d.pointer, value](Object& o) { (Self<T>(o).*m)(*value); };
+        bound = [m = d.pointer, value](void* self) { (static_cast<T*>(self)->*m)(*value); };
       } else {
         ctx.Fail("method \"" + std::string(name) + "\" takes an argument content cannot give");
       }
@@ -477,9 +382,7 @@ std::function<void(Object&)> BindMethod(std::string_view name, const Json* arg, 
       ctx.Fail("method \"" + std::string(name) + "\" takes more than one argument");
     }
   });
-  if (!found)
-    ctx.Fail(TypeNameOf(ctx.registry(), typeid(T)) + " has no method \"" + std::string(name) +
-             "\"");
+  if (!found) ctx.Fail(ctx.TypeName(typeid(T)) + " has no method \"" + std::string(name) + "\"");
   return bound;
 }
 

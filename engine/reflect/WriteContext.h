@@ -1,18 +1,16 @@
 #pragma once
-// How references are written back to content: objects by their path from the
-// top of their scene ("A/B[1]"), components as "Path:Type", templates and
-// assets by name. Paths always name exactly one object.
+// How reflected values are written back to content. References to scene things
+// are written by engine/scene/SceneWriteContext.h, asset and type names by the
+// content writer (engine/assets/ContentWriteContext.h), which override the
+// lookups below.
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
 class Asset;
-class AssetDatabase;
-class Component;
-class GameObject;
-class TypeRegistry;
 
 struct WriteOptions {
   // Also write fields marked NotStored (live values of a state dump).
@@ -21,25 +19,20 @@ struct WriteOptions {
 
 class WriteContext {
  public:
-  WriteContext(const TypeRegistry& registry, const AssetDatabase* assets,
-               WriteOptions options = {});
+  explicit WriteContext(WriteOptions options = {}) : options_(options) {}
+  virtual ~WriteContext();
+  WriteContext(const WriteContext&) = delete;
+  WriteContext& operator=(const WriteContext&) = delete;
 
-  const TypeRegistry& registry() const { return *registry_; }
   const WriteOptions& options() const { return options_; }
 
-  // {"object": path}, {"template": name} for a template's root, or null when gone.
-  nlohmann::json ObjectRef(const GameObject* object) const;
-  nlohmann::json ComponentRef(const Component* component) const;
-  // {kind: key}, or null for nothing or an asset the database does not know.
-  nlohmann::json AssetRef(const Asset* asset) const;
-
-  static std::string PathOf(const GameObject& object);
-  // "Path:Type" with "[k]" when the object holds more than one of that type.
-  std::string ComponentPath(const Component& component) const;
+  // The name content knows a type by; the C++ name here.
+  virtual std::string TypeName(const std::type_info& type) const;
+  // {kind: key}, or null for nothing or an asset nobody knows the reference of;
+  // here a data asset by its name.
+  virtual nlohmann::json AssetRef(const Asset* asset) const;
 
  private:
-  const TypeRegistry* registry_;
-  const AssetDatabase* assets_;
   WriteOptions options_;
 };
 

@@ -2,8 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -11,7 +10,7 @@ std::unique_ptr<Material> Material::Load(const std::filesystem::path& file,
                                          const std::string& displayName, AssetDatabase& assets) {
   const Json j = ReadContentFile(file.string(), displayName);
   auto material = std::make_unique<Material>();
-  ReadContext ctx(displayName, assets.registry(), &assets);
+  ContentReadContext ctx(displayName, assets.registry(), &assets);
   reflect::ReadFields(j, *material, ctx);
   ctx.RunDeferred();
   return material;

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Math.h"
+#include "engine/reflect/Asset.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

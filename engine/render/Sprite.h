@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 namespace engine {
 

@@ -35,6 +35,7 @@ void Window::TurnOn() {
   gameObject().SetActive(true);
   if (transitionTime <= 0.0f) progress_ = 1.0f;
   Apply();
+  onTurnOn.Invoke();
 }
 
 void Window::TurnOff() {

@@ -11,6 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EventHook.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -21,6 +22,7 @@ class Window : public Component {
   Ref<Button> closeButton;
   float transitionTime = 0.2f;  // seconds; 0 switches at once
   float closedScale = 0.5f;
+  EventHook onTurnOn;
 
   void TurnOn();
   void TurnOff();
@@ -40,7 +42,8 @@ class Window : public Component {
   float progress_ = 1.0f;  // of the current transition, 0..1
   Ref<Button> hooked_;
 
-  BOOST_DESCRIBE_CLASS(Window, (), (closeButton, transitionTime, closedScale, TurnOn, TurnOff), (),
+  BOOST_DESCRIBE_CLASS(Window, (),
+                       (closeButton, transitionTime, closedScale, onTurnOn, TurnOn, TurnOff), (),
                        ())
 };
 

@@ -1,6 +1,6 @@
 #include "game/camera/Register.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
 
 void RegisterCameraTypes(engine::TypeRegistry& registry) {

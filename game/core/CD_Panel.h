@@ -4,7 +4,7 @@
 #include <boost/describe.hpp>
 #include <string>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 #include "engine/render/Sprite.h"
 
 class CD_Panel : public engine::DataAsset {

@@ -4,7 +4,7 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class GamePreferences : public engine::DataAsset {
  public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 #include "engine/reflect/FieldAttribute.h"
 
 template <class T>

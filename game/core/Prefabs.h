@@ -3,8 +3,8 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/Asset.h"
-#include "engine/reflect/TemplateRef.h"
+#include "engine/reflect/Asset.h"
+#include "engine/scene/TemplateRef.h"
 
 class Prefabs : public engine::DataAsset {
  public:

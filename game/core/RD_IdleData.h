@@ -5,7 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class RD_IdleData : public engine::DataAsset {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class RD_StatsData : public engine::DataAsset {
  public:

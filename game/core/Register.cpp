@@ -1,6 +1,6 @@
 #include "game/core/Register.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
 #include "game/core/MaterialVariable.h"
 

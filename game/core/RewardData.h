@@ -4,7 +4,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class RewardData : public engine::DataAsset {
  public:

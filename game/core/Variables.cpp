@@ -1,15 +1,20 @@
 #include "game/core/Variables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/device/WallClock.h"
+#include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RewardData.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/WelcomeManager.h"
 #include "game/shell/BoostData.h"
+#include "game/util/NumberFormat.h"
 
 using engine::PlayerPrefs;
 
@@ -17,6 +22,32 @@ namespace {
 // Boost state, saved so a boost running at quit goes on after a restart.
 constexpr const char* kBoostActive = "boostActive";
 constexpr const char* kBoostTime = "boostTime";
+
+// A damaged file can hold values no run ever saved. Such a value is refused and
+// the asset's value kept, with one log line naming the key.
+void RefuseLine(const char* key, const std::string& stored, const std::string& kept) {
+  engine::Debug::Log(std::string(key) + " holds " + stored + "; keeping " + kept);
+}
+
+void LoadFinite(const char* key, double& field) {
+  if (!PlayerPrefs::HasKey(key)) return;
+  const float stored = PlayerPrefs::GetFloat(key);
+  if (std::isfinite(stored)) {
+    field = stored;
+    return;
+  }
+  RefuseLine(key,
+             std::isnan(stored) ? "NaN"
+             : stored > 0       ? "Infinity"
+                                : "-Infinity",
+             NumberFormat::General7(field));
+}
+
+void LoadFinite(const char* key, float& field) {
+  double wide = field;
+  LoadFinite(key, wide);
+  field = static_cast<float>(wide);
+}
 }  // namespace
 
 void Variables::Awake() {
@@ -34,13 +65,22 @@ void Variables::Awake() {
 // first save must not zero the money or stop the income for good.
 void Variables::GetVariables() {
   if (!data || !rewardData) return;
-  if (PlayerPrefs::HasKey("worldLevel")) data->WorldLevel = PlayerPrefs::GetInt("worldLevel");
-  if (PlayerPrefs::HasKey("money")) data->moneyAmountDouble = PlayerPrefs::GetFloat("money");
-  if (PlayerPrefs::HasKey("farmValue")) data->farmWorth = PlayerPrefs::GetFloat("farmValue");
-  if (PlayerPrefs::HasKey("randomRewardCount")) {
-    rewardData->randomRewardAmount = PlayerPrefs::GetInt("randomRewardCount");
+  if (PlayerPrefs::HasKey("worldLevel")) {
+    const int32_t stored = PlayerPrefs::GetInt("worldLevel");
+    if (stored >= 0)
+      data->WorldLevel = stored;
+    else
+      RefuseLine("worldLevel", std::to_string(stored), std::to_string(data->WorldLevel));
   }
-  if (PlayerPrefs::HasKey("gameSpeed")) data->gameSpeed = PlayerPrefs::GetFloat("gameSpeed");
+  LoadFinite("money", data->moneyAmountDouble);
+  LoadFinite("farmValue", data->farmWorth);
+  if (PlayerPrefs::HasKey("randomRewardCount")) {
+    // Each waiting reward is a button: a huge count would build them until memory
+    // runs out.
+    rewardData->randomRewardAmount =
+        SavedCount::Restore("randomRewardCount", std::max(rewardData->maxRewardAmount, 0));
+  }
+  LoadFinite("gameSpeed", data->gameSpeed);
   if (boostData && PlayerPrefs::HasKey(kBoostActive)) {
     boostData->isBoostActive = PlayerPrefs::GetInt(kBoostActive) != 0;
     boostData->boostTime = PlayerPrefs::GetFloat(kBoostTime);
@@ -50,9 +90,7 @@ void Variables::GetVariables() {
 void Variables::SaveGame() {
   if (!data || !rewardData) return;
   PlayerPrefs::SetInt("worldLevel", data->WorldLevel);
-  data->moneyAmountFloat = static_cast<float>(data->moneyAmountDouble);
-  PlayerPrefs::SetFloat("money", data->moneyAmountFloat);
-  PlayerPrefs::SetFloat("farmValue", static_cast<float>(data->farmWorth));
+  StoreMoney(*data);
   PlayerPrefs::SetInt("randomRewardCount", rewardData->randomRewardAmount);
   PlayerPrefs::SetFloat("gameSpeed", data->gameSpeed);
   if (boostData) {
@@ -65,6 +103,12 @@ void Variables::SaveGame() {
   }
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
+}
+
+void Variables::StoreMoney(RD_IdleData& data) {
+  data.moneyAmountFloat = static_cast<float>(data.moneyAmountDouble);
+  PlayerPrefs::SetFloat("money", data.moneyAmountFloat);
+  PlayerPrefs::SetFloat("farmValue", static_cast<float>(data.farmWorth));
 }
 
 void Variables::Update() {

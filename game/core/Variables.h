@@ -38,6 +38,10 @@ class Variables : public engine::Component {
   void GetVariables();
   void SaveGame();
 
+  // Puts the money and the farm worth into the preferences store (not yet on
+  // disk): a purchase stores them with its own keys, so one write keeps both.
+  static void StoreMoney(RD_IdleData& data);
+
  private:
   float sinceSave_ = 0.0f;
 

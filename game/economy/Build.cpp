@@ -12,9 +12,11 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
+#include "game/core/Variables.h"
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/shell/SFX_Controller.h"
@@ -34,24 +36,21 @@ void Build::Initialize() {
 
 void Build::GetVariables() {
   if (!HasData()) return;
-  buildObjectsLength = static_cast<int32_t>(cd_Build->buildItems.size());
-  ShopContainer->SetSizeWithCurrentAnchors(
-      engine::RectTransform::Axis::Vertical,
-      static_cast<float>(buildObjectsLength) * 250.0f + 250.0f);
+  // Without a container there are no rows; the count is set only once the
+  // container is there, so the buttons of a shop without rows do nothing.
+  const auto length = static_cast<int32_t>(cd_Build->buildItems.size());
+  ShopContainer->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           static_cast<float>(length) * 250.0f + 250.0f);
+  buildObjectsLength = length;
   for (size_t i = 0; i < rd_Build->buildAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
-    rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
-    // A count outside 0..points can only come from a damaged file: it would place
-    // copies past the last point or let the item be bought past sold out.
+    // A count outside 0..points would place copies past the last point or let the
+    // item be bought past sold out.
     if (i < cd_Build->buildItems.size()) {
       const auto points = static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
-      const int32_t stored = rd_Build->buildAmounts[i];
-      if (stored < 0 || stored > points) {
-        rd_Build->buildAmounts[i] = std::clamp(stored, 0, points);
-        engine::Debug::Log("build_count" + index + " holds " + std::to_string(stored) +
-                           ", outside 0.." + std::to_string(points) + "; using " +
-                           std::to_string(rd_Build->buildAmounts[i]));
-      }
+      rd_Build->buildAmounts[i] = SavedCount::Restore("build_count" + index, points);
+    } else {
+      rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
     }
     // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
     const int32_t price = PlayerPrefs::GetInt("build_price" + index);
@@ -111,6 +110,8 @@ void Build::BuildButton(int32_t buttonID) {
     return;
   }
   const auto i = static_cast<size_t>(buttonID);
+  // A row that was never built (a missing reference ended start-up) buys nothing.
+  if (i >= statusImages.size() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) return;
   const auto points = static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
   if (!(data->moneyAmountDouble > rd_Build->buildPrices[i])) return;
   if (rd_Build->buildAmounts[i] >= points) return;
@@ -134,6 +135,9 @@ void Build::BuildButton(int32_t buttonID) {
   PlaceCopy(i, count - 1);
   PlayerPrefs::SetInt("build_count" + std::to_string(i), count);
   PlayerPrefs::SetInt("build_price" + std::to_string(i), rd_Build->buildPrices[i]);
+  // The money goes in the same write: a kill after it must not keep the
+  // building and the money both.
+  Variables::StoreMoney(*data);
   PlayerPrefs::Save();
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/reflect/TemplateRef.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/Singleton.h"
 

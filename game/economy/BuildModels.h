@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Math.h"
-#include "engine/reflect/TemplateRef.h"
+#include "engine/reflect/Asset.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/TemplateRef.h"
 
 struct ObjectsModel {
   engine::TemplateRef objPrefab;

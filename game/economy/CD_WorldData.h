@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class CD_WorldData : public engine::DataAsset {
  public:

@@ -5,8 +5,8 @@
 #include <boost/describe.hpp>
 #include <vector>
 
-#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
 
 namespace engine {
 class GameObject;

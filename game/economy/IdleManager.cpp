@@ -1,7 +1,6 @@
 #include "game/economy/IdleManager.h"
 
 #include "engine/time/Time.h"
-#include "engine/ui/Text.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
 #include "game/economy/StatsManager.h"
@@ -17,8 +16,7 @@ void IdleManager::Update() {
   const float step = data->moneyPerSecond * data->gameSpeed;
   data->farmWorth += step;
   data->moneyAmountDouble += step;
-  WindowManager* window = WindowManager::Instance();
-  if (engine::Text* label = window->moneyText.get()) label->text = window->MoneyText();
+  WindowManager::Instance()->RefreshMoneyText();
 }
 
 void IdleManager::IncreaseMoney(int32_t amount) {

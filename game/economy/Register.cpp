@@ -1,6 +1,6 @@
 #include "game/economy/Register.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/reflect/TemplateRef.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/Singleton.h"
 

@@ -13,7 +13,9 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
+#include "game/core/Variables.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/UpgradeItem.h"
@@ -34,21 +36,14 @@ void Upgrade::Initialize() {
 
 void Upgrade::GetVariables() {
   if (!HasData()) return;
-  upgradeObjectsLength = static_cast<int32_t>(cd_Upgrade->UpgradeItemsCommon.size());
-  ShopContainer->SetSizeWithCurrentAnchors(
-      engine::RectTransform::Axis::Vertical,
-      static_cast<float>(upgradeObjectsLength) * 250.0f + 250.0f);
+  // The count is set only once the container is there (see Build::GetVariables).
+  const auto length = static_cast<int32_t>(cd_Upgrade->UpgradeItemsCommon.size());
+  ShopContainer->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           static_cast<float>(length) * 250.0f + 250.0f);
+  upgradeObjectsLength = length;
   for (size_t i = 0; i < rd_Upgrade->upgradeAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
-    rd_Upgrade->upgradeAmounts[i] = PlayerPrefs::GetInt("researchStatus" + index);
-    // A level outside 0..10 can only come from a damaged file.
-    const int32_t stored = rd_Upgrade->upgradeAmounts[i];
-    if (stored < 0 || stored > kMaxLevel) {
-      rd_Upgrade->upgradeAmounts[i] = std::clamp(stored, 0, kMaxLevel);
-      engine::Debug::Log("researchStatus" + index + " holds " + std::to_string(stored) +
-                         ", outside 0.." + std::to_string(kMaxLevel) + "; using " +
-                         std::to_string(rd_Upgrade->upgradeAmounts[i]));
-    }
+    rd_Upgrade->upgradeAmounts[i] = SavedCount::Restore("researchStatus" + index, kMaxLevel);
     const int32_t price = PlayerPrefs::GetInt("researchPrice" + index);
     if (price > 1 && i < rd_Upgrade->upgradePrices.size()) rd_Upgrade->upgradePrices[i] = price;
   }
@@ -104,7 +99,7 @@ void Upgrade::ResearchButton(int32_t buttonID) {
   const auto i = static_cast<size_t>(buttonID);
   const UpgradeType type = cd_Upgrade->UpgradeItemsCommon[i].UpgradeType;
   if (i >= std::min(rd_Upgrade->upgradeAmounts.size(), rd_Upgrade->upgradePrices.size()) ||
-      i >= statusImages.size()) {
+      i >= statusImages.size() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
     return;
   }
   if (!(data->moneyAmountDouble > rd_Upgrade->upgradePrices[i]) ||
@@ -129,6 +124,7 @@ void Upgrade::ResearchButton(int32_t buttonID) {
 
   PlayerPrefs::SetInt("researchStatus" + std::to_string(i), level);
   PlayerPrefs::SetInt("researchPrice" + std::to_string(i), rd_Upgrade->upgradePrices[i]);
+  Variables::StoreMoney(*data);  // one write with the research (see Build::BuildButton)
   PlayerPrefs::Save();
   UpgradeValue(type);
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/reflect/TemplateRef.h"
+#include "engine/reflect/Asset.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/TemplateRef.h"
 
 enum class UpgradeType : int32_t {
   Default = 0,

@@ -16,6 +16,10 @@ std::string WindowManager::MoneyText() const {
   return "$" + NumberFormat::Fixed1(data ? data->moneyAmountDouble : 0.0);
 }
 
+void WindowManager::RefreshMoneyText() {
+  moneyText->text = MoneyText();
+}
+
 void WindowManager::IncreaseMoney(int32_t amount) {
   Animate(amount, 0.0f, 1.0f, 0.0f, 0.5f);
 }
@@ -28,8 +32,8 @@ void WindowManager::DecreaseMoney(int32_t amount) {
 // set on top, and the last fade to transparent always follows.
 void WindowManager::Animate(int32_t amount, float r, float g, float b, float duration) {
   if (!data) return;
-  moneyText->text = MoneyText();
-  engine::Text* state = moneyStateText.get();
+  RefreshMoneyText();
+  engine::Text* state = &*moneyStateText;
   state->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
   state->text = "$" + std::to_string(amount);
   engine::Transform& t = state->transform();

@@ -37,8 +37,12 @@ class WindowManager : public Singleton<WindowManager> {
   std::vector<engine::Ref<engine::Image>> gameLogos;
   engine::Ref<engine::GameObject> rewardButtonsContainer;
 
-  // "$" and the money with one decimal; every writer of the money label uses it.
+  // "$" and the money with one decimal.
   std::string MoneyText() const;
+  // Writes the money label without animation (the idle income asks for it). This
+  // manager is the label's only writer, so an unset label is handled one way: it
+  // ends the operation, as every missing reference does.
+  void RefreshMoneyText();
 
   void IncreaseMoney(int32_t amount);
   void DecreaseMoney(int32_t amount);

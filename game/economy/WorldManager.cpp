@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/RD_IdleData.h"
+#include "game/core/Variables.h"
 #include "game/economy/CD_WorldData.h"
 #include "game/economy/IdleManager.h"
 
@@ -65,6 +67,10 @@ void WorldManager::PurchaseButtonAction() {
   if (!CanAfford()) return;
   IdleManager::Instance()->DecreaseMoney(worldData->worldPrices[static_cast<size_t>(slider)]);
   data->WorldLevel = slider;
+  // The world and what it cost are saved together, as the shops save theirs.
+  engine::PlayerPrefs::SetInt("worldLevel", data->WorldLevel);
+  Variables::StoreMoney(*data);
+  engine::PlayerPrefs::Save();
   SetWorld();
 }
 

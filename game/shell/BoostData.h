@@ -3,7 +3,7 @@
 
 #include <boost/describe.hpp>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 
 class BoostData : public engine::DataAsset {
  public:

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reflect/TemplateRef.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplateRef.h"
 #include "game/core/ReferenceManager.h"
 
 namespace engine {

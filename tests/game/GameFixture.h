@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -24,11 +28,11 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 namespace gametest {
@@ -90,6 +94,19 @@ class GameFixture : public ::testing::Test {
     OpenPrefs();
     LoadContent();
   }
+  // The process is killed: no quit save, only what is on disk is found again.
+  void KillAndRestart() {
+    runtime.reset();
+    content.reset();
+    OpenPrefs();
+    LoadContent();
+  }
+  // The preferences file as it is on disk now.
+  nlohmann::json OnDisk() const {
+    std::ifstream in(prefsPath());
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime->Step(kFrame);
@@ -100,20 +117,34 @@ class GameFixture : public ::testing::Test {
   }
   std::filesystem::path prefsPath() const { return dir / "prefs.json"; }
 
+  // Look-ups that must succeed: one that finds nothing fails the test at the
+  // caller's line with the name or path, and ends it.
   template <class T>
-  T* Asset(std::string_view name) const {
+  T* Asset(std::string_view name,
+           const std::source_location& where = std::source_location::current()) const {
     T* asset = content->assets().Get<T>(name);
-    EXPECT_NE(asset, nullptr) << name;
+    if (!asset) testsupport::FailLookup("no data asset \"" + std::string(name) + "\"", where);
     return asset;
   }
 
-  engine::GameObject* Find(std::string_view path) const { return runtime->scene().Find(path); }
+  engine::GameObject* Find(std::string_view path, const std::source_location& where =
+                                                      std::source_location::current()) const {
+    engine::GameObject* object = runtime->scene().Find(path);
+    if (!object) testsupport::FailLookup("no object at \"" + std::string(path) + "\"", where);
+    return object;
+  }
+  // For tests of what is not there.
+  bool Exists(std::string_view path) const { return runtime->scene().Find(path) != nullptr; }
 
   template <class T>
-  T* Get(std::string_view path) const {
-    engine::GameObject* object = Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    return object ? object->GetComponent<T>() : nullptr;
+  T* Get(std::string_view path,
+         const std::source_location& where = std::source_location::current()) const {
+    T* component = Find(path, where)->template GetComponent<T>();
+    if (!component) {
+      testsupport::FailLookup("the object at \"" + std::string(path) + "\" has no such component",
+                              where);
+    }
+    return component;
   }
 
   // The island's sources carry no clips; give the click one so the recorder sees it.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/core/IntVariable.h"
 #include "game/core/Register.h"
 

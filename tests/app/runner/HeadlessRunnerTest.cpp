@@ -1,5 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include "app/runner/Script.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -7,13 +9,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <source_location>
 #include <sstream>
 
 #include <thread>
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 using namespace driftwood;
@@ -40,14 +45,17 @@ class HeadlessRunnerTest : public ::testing::Test {
     status = RunHeadless(options, out, err);
     return status == 0 ? json::parse(out.str()) : json();
   }
-  static const json* Component(const json& dump, const std::string& path, const std::string& type) {
+  // The dump of a component; a missing one fails the test at the caller and ends it.
+  static const json& Component(
+      const json& dump, const std::string& path, const std::string& type,
+      const std::source_location& where = std::source_location::current()) {
     for (const json& o : dump["objects"]) {
       if (o["path"] != path) continue;
       for (const json& c : o["components"]) {
-        if (c["type"] == type) return &c;
+        if (c["type"] == type) return c;
       }
     }
-    return nullptr;
+    testsupport::FailLookup("no " + type + " at \"" + path + "\" in the dump", where);
   }
 
   testsupport::TempDir dir;
@@ -62,9 +70,7 @@ TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty)
   EXPECT_EQ(dump["frame"], 600);
   // A first run: loaded at once, income on frames 20, 30, ..., 600.
   EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["moneyAmountDouble"], 29.5);
-  const json* money = Component(dump, "Canvas/TopBar/Money", "Text");
-  ASSERT_NE(money, nullptr);
-  EXPECT_EQ((*money)["fields"]["text"], "$29.5");
+  EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "$29.5");
   // The preferences file written at quit.
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_EQ(prefs["ints"]["HasPlayed"], 1);
@@ -75,6 +81,15 @@ TEST_F(HeadlessRunnerTest, SixHundredFramesOfTheIslandEarnIncomeFromFrameTwenty)
   EXPECT_EQ(prefs["ints"]["randomRewardCount"], 0);
   EXPECT_EQ(dump["prefs"]["money"], 29.5);
   EXPECT_FALSE(dump["log"].empty());
+}
+
+TEST_F(HeadlessRunnerTest, TheSplashShowsTheGamesNameAndLogo) {
+  options.frames = 2;
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(Component(dump, "Canvas/Splash/GameName", "Text")["fields"]["text"], "Driftwood");
+  EXPECT_EQ(Component(dump, "Canvas/Splash/Logo", "Image")["fields"]["sprite"],
+            (json{{"sprite", "logo.png"}}));
 }
 
 TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
@@ -91,7 +106,7 @@ TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   const json& stats = dump["assets"]["RD_StatsData"]["fields"]["stats"];
   EXPECT_EQ(stats[0]["value"], 1);  // the tap at frame 5 landed on the splash panel
   EXPECT_EQ(dump["assets"]["RD_IdleData"]["fields"]["gameSpeed"], 2.0);
-  EXPECT_EQ((*Component(dump, "Canvas/TopBar/Money", "Text"))["fields"]["text"], "set by script");
+  EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "set by script");
 }
 
 TEST_F(HeadlessRunnerTest, QuitEndsTheRunEarlyAndStillSaves) {
@@ -116,6 +131,8 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
       {R"({"actions": [{"frame": 1, "set": "asset:Nothing.x", "value": 1}]})", "", 2, "Nothing"},
       {R"({"actions": [{"frame": 1, "key": "F13"}]})", "", 2, "unknown key \"F13\""},
       {R"({"actions": "none"})", "", 2, "\"actions\" list"},
+      {R"({"actions": [{"frame": 1, "touch": {"phase": "began", "postion": [1, 2]}}]})", "", 2,
+       "action 0: unknown key \"postion\""},
       {"",
        R"({"startScene": "Island", "scenes": [{"name": "Island", "file": "scenes/Island.json"}]})",
        3, "Island.json"},
@@ -146,6 +163,33 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
     const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(raw), expected) << args;
   }
+}
+
+TEST_F(HeadlessRunnerTest, RefusesScriptsThatAreNoFilesOrTooLargeAndAFrameRateOfNaN) {
+  const std::string huge = Write("huge.json", "");
+  std::filesystem::resize_file(huge, Script::kMaxFileBytes + 1);  // sparse: costs no disk
+  struct Case {
+    std::string script;
+    double fps;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/dev/null", 60.0, "is not a regular file"},
+      {dir.path().string(), 60.0, "is not a regular file"},
+      {huge, 60.0, "larger than 64 MB"},
+      {(dir / "missing.json").string(), 60.0, "does not exist"},
+      {"", std::nan(""), "--fps must be a number from 1 to 1000, got nan"},
+      {"", 1e9, "--fps"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    options.scriptFile = c.script;
+    options.fps = c.fps;
+    Run();
+    EXPECT_EQ(status, 2) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "refused before the game starts";
 }
 
 TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {

@@ -53,6 +53,19 @@ TEST(ScriptTest, RefusesMalformedScriptsWithAMessage) {
       {"{\"actions\": [{\"frame\": 1, \"joystick\": [1]}]}", "[x, y]"},
       {"{\"actions\": [{\"frame\": 1, \"timeScale\": -1}]}", "must not be negative"},
       {"{\"actions\": [", "not valid JSON"},
+      // Every key must mean something.
+      {"{\"actions\": [{\"frame\": 1, \"pointer\": \"down\", \"postion\": [1, 2]}]}",
+       "action 0: unknown key \"postion\" in a \"pointer\" action"},
+      {"{\"actions\": [{\"frame\": 1, \"tap\": \"A\", \"frmae\": 2}]}", "unknown key \"frmae\""},
+      {"{\"actions\": [{\"frame\": 1, \"touch\": {\"phase\": \"began\", \"postion\": [0, 0]}}]}",
+       "unknown key \"postion\" in \"touch\""},
+      {"{\"actions\": [{\"frame\": 1, \"call\": \"A:B.C\", \"value\": 1}]}",
+       "unknown key \"value\" in a \"call\" action"},
+      {"{\"actions\": [{\"frame\": 1, \"quit\": false}]}", "\"quit\" must be true"},
+      {"{\"actions\": [{\"frame\": 1, \"reload\": 1}]}", "\"reload\" must be true"},
+      // Numbers beyond a double.
+      {"{\"actions\": [{\"frame\": 1e400, \"quit\": true}]}", "number overflow"},
+      {"{\"actions\": [{\"frame\": 1, \"timeScale\": 2e777}]}", "number overflow"},
   };
   for (const auto& [text, message] : cases) {
     try {
@@ -61,6 +74,22 @@ TEST(ScriptTest, RefusesMalformedScriptsWithAMessage) {
     } catch (const ScriptError& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos)
           << text << " -> " << e.what();
+    }
+  }
+}
+
+TEST(ScriptTest, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack) {
+  const auto nested = [](int depth) {
+    return R"({"actions": [{"frame": 1, "call": "A:B.C", "arg": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}]}";
+  };
+  EXPECT_NO_THROW(Script::ParseText(nested(Script::kMaxDepth - 3)));
+  for (const int depth : {Script::kMaxDepth, 100'000}) {
+    try {
+      Script::ParseText(nested(depth));
+      ADD_FAILURE() << "accepted a depth of " << depth;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("nests deeper than 256"), std::string::npos) << e.what();
     }
   }
 }

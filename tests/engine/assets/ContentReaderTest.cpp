@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/time/Runtime.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ContentTestTypes.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ TEST_P(MalformedContent, NamesFilePathAndProblemAndWakesNothing) {
     {
       Scene::ActivationBatch batch(scene);
       try {
-        ReadContext ctx("bad.json", registry, &content.assets());
+        ContentReadContext ctx("bad.json", registry, &content.assets());
         ReadSceneObjects(ParseContentJson(c.scene, "bad.json"), scene, content.names(), ctx);
         ctx.RunDeferred();
       } catch (...) {
@@ -150,13 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
             "/objects/0/components/0/fields/onHit/0/target", "unknown component type \"Jumper\""},
         BadCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Add", "delay": 1}]}}]}]})",
-            "/objects/0/components/0/fields/onHit/0/delay", "unknown key \"delay\""}));
+            "/objects/0/components/0/fields/onHit/0/delay", "unknown key \"delay\""}),
+    // Messages repeat between cases; the index keeps the names apart.
+    [](const auto& info) { return testsupport::CaseName(info.param.message, info.index); });
 
 TEST(ContentProject, BadProjectFilesAreRefused) {
   // Data assets cannot refer to scene objects: they outlive scenes.
   TypeRegistry registry = MakeTestRegistry();
   AssetDatabase db(registry, ContentDir());
-  ReadContext ctx("assets/X.json", registry, &db);
+  ContentReadContext ctx("assets/X.json", registry, &db);
   auto asset = CreateDataAsset(
       nlohmann::json::parse(
           R"({"type": "GameObjectVariable", "fields": {"_defaultValue": {"object": "A"}}})"),
@@ -171,7 +174,7 @@ TEST(ContentProject, BadProjectFilesAreRefused) {
     EXPECT_NE(e.problem().find("data assets can only refer to templates"), std::string::npos);
   }
   // Run-time state is not content.
-  ReadContext ctx2("assets/Y.json", registry, &db);
+  ContentReadContext ctx2("assets/Y.json", registry, &db);
   auto json = nlohmann::json::parse(R"({"type": "IntVariable", "fields": {"_originalValue": 4}})");
   auto other = CreateDataAsset(json, ctx2);
   EXPECT_THROW(ReadDataAssetFields(json, *other, ctx2), ContentError);
@@ -190,7 +193,7 @@ TEST(ContentEngineTypes, PhysicsComponentsLoadWithInheritedFields) {
   Scene& scene = runtime.scene();
   {
     Scene::ActivationBatch batch(scene);
-    ReadContext ctx("inline.json", registry, &content.assets());
+    ContentReadContext ctx("inline.json", registry, &content.assets());
     ReadSceneObjects(nlohmann::json::parse(R"({"objects": [{"name": "Box", "components": [
         {"type": "Rigidbody", "fields": {"mass": 3, "constraints": "FreezeRotation"}},
         {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 1, 1]}}]}]})"),

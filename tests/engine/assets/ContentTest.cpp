@@ -72,14 +72,14 @@ TEST_F(ContentTest, LoadsEveryFieldKindAndReference) {
 
 TEST_F(ContentTest, SceneWrittenBackLoadsAsTheSameObjectsAndFields) {
   content.OpenScene(runtime, "Main");
-  const WriteContext writer(registry, &content.assets());
+  const ContentWriteContext writer(registry, &content.assets());
   const nlohmann::json first = WriteScene(runtime.scene(), writer);
 
   // Load the written JSON as a scene of its own and write it again.
   Scene copy("copy");
   {
     Scene::ActivationBatch batch(copy);
-    ReadContext ctx("written.json", registry, &content.assets());
+    ContentReadContext ctx("written.json", registry, &content.assets());
     ReadSceneObjects(first, copy, content.names(), ctx);
     ctx.RunDeferred();
   }
@@ -169,15 +169,16 @@ TEST_F(ContentTest, DataAssetsAreSharedAndEnabledAtLoad) {
   ASSERT_NE(coins, nullptr);
   EXPECT_EQ(coins->Value(), 3);  // OnEnable copied the stored value in
   EXPECT_EQ(content.assets().Get<IntVariable>("Speed"), nullptr);  // it is a FloatVariable
-  const WriteContext writer(registry, &content.assets());
+  const ContentWriteContext writer(registry, &content.assets());
   coins->Value(8);
   EXPECT_EQ(
       WriteAsset(*coins, writer),
       nlohmann::json::parse(
           R"({"type": "IntVariable", "fields": {"DeveloperDescription": "coins held", "_defaultValue": 3}})"));
-  EXPECT_EQ(WriteAsset(*coins, WriteContext(registry, &content.assets(),
-                                            {.runtimeFields = true}))["fields"]["_originalValue"],
-            8);
+  EXPECT_EQ(
+      WriteAsset(*coins, ContentWriteContext(registry, &content.assets(),
+                                             {.runtimeFields = true}))["fields"]["_originalValue"],
+      8);
   // An asset refers to a template by name.
   auto* spawn = content.assets().Get<GenericVariable<Ref<GameObject>>>("SpawnTemplate");
   ASSERT_NE(spawn, nullptr);

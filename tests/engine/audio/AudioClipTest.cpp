@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -136,13 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "whole number of frames"},
         BadCase{"no data", With([](WavLayout&) {}), 36, "no data chunk"},
         BadCase{"not riff", With([](WavLayout&) {}), 4, "not a RIFF WAVE file"}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST(AudioClipTest, LoadNamesTheFileInItsError) {
   testsupport::TempDir dir;

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/time/Runtime.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -131,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                          ::testing::Values(ForceCase{ForceMode::Force, 10.0f / 2 * kDt},
                                            ForceCase{ForceMode::Acceleration, 10.0f * kDt},
                                            ForceCase{ForceMode::Impulse, 10.0f / 2},
-                                           ForceCase{ForceMode::VelocityChange, 10.0f}));
+                                           ForceCase{ForceMode::VelocityChange, 10.0f}),
+                         [](const auto& info) {
+                           return std::string(
+                               boost::describe::enum_to_string(info.param.mode, "Unknown"));
+                         });
 
 TEST_F(RigidbodyTest, ConstraintsKinematicAndGravitySwitchHoldTheBody) {
   Rigidbody* frozen = Body({0, 5, 0});

@@ -18,6 +18,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -158,13 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"unknown section", "{\"bools\": {}}", "unknown section"},
         CorruptCase{"duplicate key", "{\"ints\": {\"k\": 1}, \"floats\": {\"k\": 2}}",
                     "two sections"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST(PreferenceStoreTest, SecondCorruptFileDoesNotOverwriteTheFirstCopy) {
   testsupport::TempDir dir;

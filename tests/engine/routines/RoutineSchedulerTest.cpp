@@ -8,6 +8,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Runtime.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -62,6 +63,13 @@ TEST_P(WaitForSecondsTest, ResumesOnFirstFrameWhoseAccumulatedTimeReachesTheWait
   EXPECT_EQ(frames[0], c.expectedFrame);
 }
 
+std::string SecondsName(const ::testing::TestParamInfo<SecondsCase>& info) {
+  const SecondsCase& c = info.param;
+  using testsupport::NumberName;
+  return NumberName(c.seconds) + "s_at_" + NumberName(std::round(1.0 / c.delta)) + "fps_scale_" +
+         NumberName(c.timeScale);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaitForSecondsTest,
     ::testing::Values(
@@ -70,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondsCase{0.1, 1.0f, 0.25f, 4}, SecondsCase{0.1, 1.0f, 0.3f, 4},
         SecondsCase{0.02, 0.5f, 1.0f, 101},
         // A wait of 0 (or less) still lets one frame pass.
-        SecondsCase{1.0 / 60.0, 1.0f, 0.0f, 2}, SecondsCase{1.0 / 60.0, 1.0f, -1.0f, 2}));
+        SecondsCase{1.0 / 60.0, 1.0f, 0.0f, 2}, SecondsCase{1.0 / 60.0, 1.0f, -1.0f, 2}),
+    SecondsName);
 
 TEST(RoutineSchedulerTest, TimeScaleZeroHoldsScaledAndFixedWaitsButNotFramesOrRealTime) {
   Runtime runtime;
@@ -267,10 +276,17 @@ TEST_P(RoutineOwnerTest, ARoutineWhoseOwnerGoesNeverRunsAgain) {
   EXPECT_EQ(runtime.routines().count(), 0);
 }
 
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const kNames[] = {"DestroyObject", "DestroyComponent", "DestroyParent",
+                                       "Deactivate", "DeactivateAndBack"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, RoutineOwnerTest,
                          ::testing::Values(Ending::DestroyObject, Ending::DestroyComponent,
                                            Ending::DestroyParent, Ending::Deactivate,
-                                           Ending::DeactivateAndBack));
+                                           Ending::DeactivateAndBack),
+                         EndingName);
 
 TEST(RoutineSchedulerTest, DisablingTheComponentAloneDoesNotStopIt) {
   Runtime runtime;

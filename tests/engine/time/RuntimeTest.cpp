@@ -1,6 +1,7 @@
 #include "engine/time/Runtime.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -48,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{0.02, 0.0f, 100, 0}, FixedCase{0.02, 0.5f, 100, 50},
                       FixedCase{0.02, 2.0f, 10, 20},
                       // A 1 s hitch is clamped to 1/3 s: 16 steps.
-                      FixedCase{1.0, 1.0f, 1, 16}));
+                      FixedCase{1.0, 1.0f, 1, 16}),
+    [](const auto& info) {
+      const FixedCase& c = info.param;
+      using testsupport::NumberName;
+      return std::to_string(c.frames) + "_frames_at_" + NumberName(std::round(1.0 / c.frameDelta)) +
+             "fps_scale_" + NumberName(c.timeScale);
+    });
 
 TEST(RuntimeTest, TimeAdvancesScaledAndUnscaled) {
   Runtime runtime;

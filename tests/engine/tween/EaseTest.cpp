@@ -1,6 +1,7 @@
 #include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -17,6 +18,18 @@ class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
 TEST_P(EaseValueTest, MatchesTheStandardCurve) {
   const EaseCase c = GetParam();
   EXPECT_NEAR(ApplyEase(c.ease, c.at), c.expected, 1e-5f);
+}
+
+std::string EaseName(const ::testing::TestParamInfo<EaseCase>& info) {
+  static const char* const kNames[] = {
+      "Linear",     "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
+      "InOutQuad",  "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
+      "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
+      "InOutExpo",  "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
+      "InOutBack",  "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
+      "InOutBounce"};
+  return std::string(kNames[static_cast<int>(info.param.ease)]) + "_at_" +
+         testsupport::NumberName(info.param.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::OutBounce, 0.2f, 0.3025f},
         EaseCase{Ease::OutBounce, 0.9f, 0.988125f}, EaseCase{Ease::InOutBounce, 0.25f, 0.1171875f},
         // Outside 0..1 the fraction is clamped.
-        EaseCase{Ease::OutBack, -1.0f, 0.0f}, EaseCase{Ease::InBack, 2.0f, 1.0f}));
+        EaseCase{Ease::OutBack, -1.0f, 0.0f}, EaseCase{Ease::InBack, 2.0f, 1.0f}),
+    EaseName);
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
   for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {

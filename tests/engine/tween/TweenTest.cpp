@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Runtime.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -102,6 +103,14 @@ TEST_P(TweenLoopTest, LoopsByKind) {
   EXPECT_EQ(t.active(), !finite);
 }
 
+std::string LoopName(const ::testing::TestParamInfo<LoopCase>& info) {
+  const LoopCase& c = info.param;
+  static const char* const kTypes[] = {"Restart", "Yoyo", "Incremental"};
+  return std::string(kTypes[static_cast<int>(c.type)]) + "_" +
+         (c.loops < 0 ? std::string("endless") : std::to_string(c.loops) + "_loops") + "_at_" +
+         testsupport::NumberName(c.seconds) + "s";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TweenLoopTest,
     ::testing::Values(LoopCase{3, LoopType::Restart, 1.5, 2.0f},
@@ -113,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{3, LoopType::Incremental, 2.5, 6.0f},
                       LoopCase{3, LoopType::Incremental, 3.0, 7.0f},
                       LoopCase{-1, LoopType::Restart, 10.5, 2.0f},
-                      LoopCase{-1, LoopType::Incremental, 10.5, 22.0f}));
+                      LoopCase{-1, LoopType::Incremental, 10.5, 22.0f}),
+    LoopName);
 
 TEST(TweenTest, KillStopsWhereItIsOrCompletes) {
   Fixture f;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -102,9 +103,16 @@ TEST_P(IgnoredPressTest, ButtonIgnoresPresses) {
   EXPECT_EQ(c.clicks, 0);
 }
 
+std::string OffName(const ::testing::TestParamInfo<Off>& info) {
+  static const char* const kNames[] = {"NotInteractable", "Disabled", "Inactive", "ParentInactive",
+                                       "OffDuringPress"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, IgnoredPressTest,
                          ::testing::Values(Off::NotInteractable, Off::Disabled, Off::Inactive,
-                                           Off::ParentInactive, Off::OffDuringPress));
+                                           Off::ParentInactive, Off::OffDuringPress),
+                         OffName);
 
 // A world component that counts taps the way game code should.
 class WorldTaps : public Component {

@@ -6,6 +6,7 @@
 
 #include "engine/time/Runtime.h"
 #include "engine/ui/ProgressRing.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -36,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FillBarTest,
                          ::testing::Values(BarCase{50, 100, 0.5f}, BarCase{150, 100, 1.0f},
                                            BarCase{-5, 100, 0.0f}, BarCase{5, 0, 0.0f},
                                            BarCase{5, -10, 0.0f}, BarCase{kNaN, 100, 0.0f},
-                                           BarCase{kInf, 100, 1.0f}, BarCase{100, 100, 1.0f}));
+                                           BarCase{kInf, 100, 1.0f}, BarCase{100, 100, 1.0f}),
+                         [](const auto& info) {
+                           return testsupport::NumberName(info.param.current) + "_of_" +
+                                  testsupport::NumberName(info.param.max);
+                         });
 
 TEST(ProgressRingTest, FractionIsClampedAndDrivesARadialFill) {
   Runtime runtime;

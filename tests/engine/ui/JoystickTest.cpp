@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -66,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{{30, 30}, true, true, {1, 1}},            // diagonal
                       PushCase{{-10, 40}, true, true, {0, 1}},           // 14 degrees: up
                       PushCase{{-30, -10}, true, false, {-1, -0.1f}},    // only x snaps
-                      PushCase{{5, 5}, true, true, {0, 0}}));            // dead zone before snap
+                      PushCase{{5, 5}, true, true, {0, 0}}),             // dead zone before snap
+    [](const auto& info) {
+      const PushCase& c = info.param;
+      using testsupport::NumberName;
+      return "push_" + NumberName(c.offset.x) + "_" + NumberName(c.offset.y) +
+             (c.snapX ? "_snapX" : "") + (c.snapY ? "_snapY" : "");
+    });
 
 TEST(JoystickTest, AppearsUnderTheFingerTakesThePressAndRecentresOnRelease) {
   Stick s;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -34,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                                            ScaleCase{1080, 2400, 0.0f, 1.0f},
                                            ScaleCase{1080, 2400, 1.0f, 1.25f},
                                            // sqrt(1 * 1.25)
-                                           ScaleCase{1080, 2400, 0.5f, 1.118034f}));
+                                           ScaleCase{1080, 2400, 0.5f, 1.118034f}),
+                         [](const auto& info) {
+                           const ScaleCase& c = info.param;
+                           return std::to_string(c.w) + "x" + std::to_string(c.h) + "_match_" +
+                                  testsupport::NumberName(c.match);
+                         });
 
 TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
   uitest::UiScene ui;

@@ -37,6 +37,25 @@ TEST(WindowTest, OpensAndClosesWithATimedTransition) {
   EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f) << "ready for the next opening";
 }
 
+TEST(WindowTest, TheOpeningHookRunsOncePerOpeningWithTheWindowActive) {
+  uitest::UiScene ui;
+  GameObject* object = ui.Place("Worlds", 0, 0, 500, 500);
+  object->SetActive(false);
+  auto* window = object->AddComponent<Window>();
+  window->transitionTime = 0.0f;
+  int opened = 0;
+  window->onTurnOn.AddListener([&] {
+    EXPECT_TRUE(object->activeSelf());
+    ++opened;
+  });
+  window->TurnOn();
+  window->TurnOn();  // already open: nothing opens
+  EXPECT_EQ(opened, 1);
+  window->TurnOff();
+  window->TurnOn();
+  EXPECT_EQ(opened, 2);
+}
+
 TEST(WindowTest, CloseButtonTurnsItOffAndReopeningMidCloseReverses) {
   uitest::UiScene ui;
   GameObject* object = ui.Place("Settings", 0, 0, 1080, 1920);

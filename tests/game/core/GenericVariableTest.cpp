@@ -89,7 +89,7 @@ TEST(GenericReference, ReadsFromContentWithItsVariable) {
   registry.AddComponent<Holder>("Holder");
   Content content(contenttest::ContentDir(), registry);
   Scene scene;
-  ReadContext ctx("inline.json", registry, &content.assets());
+  ContentReadContext ctx("inline.json", registry, &content.assets());
   ReadSceneObjects(nlohmann::json::parse(R"({"objects": [{"name": "A", "components": [
       {"type": "Holder", "fields": {"speed": {"UseConstant": false, "Variable": {"asset": "Speed"}}}}]}]})"),
                    scene, content.names(), ctx);

@@ -177,14 +177,17 @@ TEST_F(SplashTest, PanelHidesAfterTwoAndAHalfSecondsWhateverTheFrameRate) {
   engine::GameObject* panel = runtime->scene().Find("Canvas/Splash");
   // 30 frames per second: 2.5 s after the first frame is frame 76, long before the
   // counter's 100.
-  for (int i = 0; i < 75; ++i) runtime->Step(1.0 / 30);
+  runtime->Step(1.0 / 30);
+  // Shown from the first frame on: the name and the logo of the panel data.
+  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName")->text, "Driftwood");
+  EXPECT_EQ(Get<engine::Image>("Canvas/Splash/Logo")->sprite,
+            Asset<CD_Panel>("CD_Panel")->gameLogo);
+  EXPECT_NE(Get<engine::Image>("Canvas/Splash/Logo")->sprite, nullptr);
+  for (int i = 1; i < 75; ++i) runtime->Step(1.0 / 30);
   EXPECT_TRUE(panel->activeSelf());
   runtime->Step(1.0 / 30);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(Asset<RD_IdleData>("RD_IdleData")->loadUpgrade);
-  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName")->text, "");
-  Get<SplashManager>("SplashManager")->SetGameNameAndGameLogo();
-  EXPECT_EQ(Get<engine::Text>("Canvas/Splash/GameName")->text, "Driftwood");
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "game/ReflectedTypes.h"
 #include "tests/game/GameFixture.h"
@@ -13,12 +17,6 @@ namespace {
 
 class VariablesTest : public gametest::GameFixture {
  protected:
-  // The preferences file as it is on disk now.
-  nlohmann::json OnDisk() const {
-    std::ifstream in(prefsPath());
-    if (!in) return nlohmann::json::object();
-    return nlohmann::json::parse(in, nullptr, false);
-  }
   void SaveKeys(float money, float speed) {
     engine::PlayerPrefs::Reset();
     engine::PlayerPrefs::Open(prefsPath());
@@ -159,6 +157,56 @@ TEST_F(VariablesTest, TheLoaderDecidesTheFirstRunBeforeAnyOtherComponentLooks) {
   }
   EXPECT_TRUE(data.gameLoaded);
   EXPECT_EQ(reader->seen, 1);
+}
+
+// Values no run saved (a damaged or hand-edited file) are refused with a line
+// naming the key; the asset's value stays. The island allows 3 waiting rewards.
+TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* key;
+    std::variant<int32_t, float> stored;
+    double used;       // the value the game goes on with
+    const char* line;  // nullptr: used as it stands, without a word
+  };
+  const Case cases[] = {
+      {"money", nan, 0, "money holds NaN; keeping 0"},
+      {"money", inf, 0, "money holds Infinity; keeping 0"},
+      {"money", -12.5f, -12.5, nullptr},  // a debt is possible, not a fault
+      {"farmValue", -inf, 0, "farmValue holds -Infinity; keeping 0"},
+      {"gameSpeed", nan, 1, "gameSpeed holds NaN; keeping 1"},
+      {"worldLevel", -1, 0, "worldLevel holds -1; keeping 0"},
+      {"randomRewardCount", 2147483647, 3,
+       "randomRewardCount holds 2147483647, outside 0..3; using 3"},
+      {"randomRewardCount", -5, 0, "randomRewardCount holds -5, outside 0..3; using 0"},
+      {"randomRewardCount", 2, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    Close();
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetInt("HasPlayed", 1);
+    if (const auto* i = std::get_if<int32_t>(&c.stored)) {
+      engine::PlayerPrefs::SetInt(c.key, *i);
+    } else {
+      engine::PlayerPrefs::SetFloat(c.key, std::get<float>(c.stored));
+    }
+    engine::LogCapture log;
+    Launch();
+    const auto& data = *Asset<RD_IdleData>("RD_IdleData");
+    const std::map<std::string, double> fields = {
+        {"money", data.moneyAmountDouble},
+        {"farmValue", data.farmWorth},
+        {"gameSpeed", data.gameSpeed},
+        {"worldLevel", data.WorldLevel},
+        {"randomRewardCount", Asset<RewardData>("RewardData")->randomRewardAmount}};
+    EXPECT_EQ(fields.at(c.key), c.used) << c.key;
+    if (c.line) {
+      EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    }
+  }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(BuildTest, OneRowPerItemAndAContainerSizedToThem) {
       EXPECT_EQ(item->descText->text, cd()->buildItems[i].itemDesc);
       EXPECT_EQ(Build::Instance()->priceTexts[i].get(), item->priceText.get());
     }
-    EXPECT_EQ(Find(std::string(kRows) + "/BuildButton_" + std::to_string(items)), nullptr);
+    EXPECT_FALSE(Exists(std::string(kRows) + "/BuildButton_" + std::to_string(items)));
   }
   // A row's buy button buys its own item.
   data()->moneyAmountDouble = 1e6;
@@ -211,6 +211,40 @@ TEST_F(BuildTest, ADamagedStoredCountIsKeptWithinThePoints) {
     EXPECT_EQ(rd()->buildAmounts[0], 4) << c.stored;
     EXPECT_EQ(CountNamed("newBuild"), 4) << c.stored;
   }
+}
+
+// A kill right after a purchase finds the building and the money it cost.
+TEST_F(BuildTest, APurchaseSavesTheMoneyInTheSameWrite) {
+  OpenShop();
+  data()->moneyAmountDouble = 1000.0;
+  data()->farmWorth = 1500.0;
+  Build::Instance()->BuildButton(0);
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["ints"]["build_count0"], 1);
+  EXPECT_EQ(disk["floats"]["money"], 900.0);
+  EXPECT_EQ(disk["floats"]["farmValue"], 1500.0);
+
+  KillAndRestart();
+  OpenShop();
+  EXPECT_EQ(rd()->buildAmounts[0], 1);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 900.0);
+}
+
+// Start-up ends at the missing container, before any row exists: the buttons
+// then buy nothing and nothing breaks.
+TEST_F(BuildTest, WithoutAContainerTheButtonsDoNothing) {
+  LoadContent();
+  Open();
+  Build::Instance()->ShopContainer.Reset();
+  data()->moneyPerSecond = 0.0f;
+  engine::LogCapture log;
+  Frames(80);
+  ASSERT_FALSE(log.lines().empty());  // the missing reference is reported
+  data()->moneyAmountDouble = 1000.0;
+  for (int i = 0; i < 3; ++i) Build::Instance()->BuildButton(i);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+  EXPECT_EQ(rd()->buildAmounts[0], 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("build_count0"));
 }
 
 }  // namespace

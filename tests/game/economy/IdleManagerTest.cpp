@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/MissingReference.h"
 #include "game/ReflectedTypes.h"
 #include "tests/game/GameFixture.h"
 
@@ -109,6 +110,30 @@ TEST_F(IdleTest, TwoQuickGainsEachRestartWhiteAndUpright) {
   EXPECT_EQ(state().text, "$2");
   Frames(60);  // the last fade always follows
   EXPECT_EQ(state().color, (engine::Color{0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The window manager is the label's one writer: an unset label ends only the
+// label's part, the money still moves, and the loss is reported.
+TEST_F(IdleTest, UnsetLabelsEndOnlyTheLabelWrite) {
+  Launch();
+  WindowManager& window = *Get<WindowManager>("WindowManager");
+  window.moneyText.Reset();
+  window.moneyStateText.Reset();
+  engine::LogCapture log;
+  ToFrame(30);
+  EXPECT_EQ(data().moneyAmountDouble, 1.0);
+  // As a button's hook calls them.
+  engine::Guarded("a test", [] { IdleManager::Instance()->IncreaseMoney(5); });
+  engine::Guarded("a test", [] { IdleManager::Instance()->DecreaseMoney(2); });
+  EXPECT_EQ(data().moneyAmountDouble, 4.0);
+  EXPECT_EQ(money().text, "$0.0") << "the label object keeps its old text";
+  int missing = 0;
+  for (const auto& line : log.lines()) missing += line.rfind("MissingReference", 0) == 0;
+  EXPECT_EQ(missing, 4) << "frames 20 and 30 of the income, then the two calls";
 }
 
 }  // namespace

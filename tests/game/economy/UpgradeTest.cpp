@@ -148,7 +148,7 @@ TEST_F(UpgradeTest, RowsAreMadeAtFrameHundredWithoutTouchingGameLoaded) {
   Asset<RD_IdleData>("RD_IdleData")->moneyPerSecond = 0.0f;
   Open();
   Frames(99);
-  EXPECT_EQ(Find(std::string(kRows) + "/UpgradeButton_0"), nullptr);
+  EXPECT_FALSE(Exists(std::string(kRows) + "/UpgradeButton_0"));
   data()->gameLoaded = false;
   Frames(1);
   EXPECT_FALSE(data()->gameLoaded);
@@ -159,7 +159,7 @@ TEST_F(UpgradeTest, RowsAreMadeAtFrameHundredWithoutTouchingGameLoaded) {
     EXPECT_EQ(Row(i)->actionText->text, "RESEARCH");
     EXPECT_EQ(Row(i)->titleText->text, cd()->UpgradeItemsCommon[static_cast<size_t>(i)].ItemTitle);
   }
-  EXPECT_EQ(Find(std::string(kRows) + "/UpgradeButton_3"), nullptr);
+  EXPECT_FALSE(Exists(std::string(kRows) + "/UpgradeButton_3"));
 
   data()->moneyAmountDouble = 1e6;
   Row(1)->upgradeButtonGUI->onClick.Invoke();
@@ -179,6 +179,32 @@ TEST_F(UpgradeTest, ADamagedStoredLevelIsKeptWithinTen) {
     EXPECT_TRUE(log.Contains("researchStatus0 holds " + std::to_string(stored) +
                              ", outside 0..10; using " + std::to_string(level)));
   }
+}
+
+TEST_F(UpgradeTest, AResearchSavesTheMoneyInTheSameWrite) {
+  OpenShop();
+  data()->moneyAmountDouble = 1000.0;
+  Upgrade::Instance()->ResearchButton(0);
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["ints"]["researchStatus0"], 1);
+  EXPECT_EQ(disk["floats"]["money"], 950.0);
+
+  KillAndRestart();
+  OpenShop();
+  EXPECT_EQ(rd()->upgradeAmounts[0], 1);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 950.0);
+}
+
+TEST_F(UpgradeTest, WithoutAContainerTheButtonsDoNothing) {
+  LoadContent();
+  Open();
+  Upgrade::Instance()->ShopContainer.Reset();
+  data()->moneyPerSecond = 0.0f;
+  Frames(100);
+  data()->moneyAmountDouble = 1000.0;
+  for (int i = 0; i < 3; ++i) Upgrade::Instance()->ResearchButton(i);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+  EXPECT_EQ(rd()->upgradeAmounts[0], 0);
 }
 
 }  // namespace

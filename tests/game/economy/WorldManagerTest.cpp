@@ -6,8 +6,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Window.h"
 #include "game/core/RD_IdleData.h"
 #include "game/economy/CD_WorldData.h"
+#include "game/economy/WindowManager.h"
 #include "tests/game/GameFixture.h"
 
 using engine::PlayerPrefs;
@@ -145,6 +147,42 @@ TEST_F(WorldManagerTest, TheBoughtWorldSurvivesARestart) {
   EXPECT_EQ(world->slider, 1);
   EXPECT_EQ(Roots(), (std::array<bool, 3>{false, true, false}));
   EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+}
+
+TEST_F(WorldManagerTest, APurchaseSavesTheWorldAndTheMoneyInOneWrite) {
+  OpenWorlds();
+  data()->moneyAmountDouble = 6000.0;
+  world->ButtonAction(1);
+  world->PurchaseButtonAction();
+  const auto disk = OnDisk();
+  EXPECT_EQ(disk["ints"]["worldLevel"], 1);
+  EXPECT_EQ(disk["floats"]["money"], 1000.0);
+
+  KillAndRestart();
+  OpenWorlds();
+  EXPECT_EQ(data()->WorldLevel, 1);
+  EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 1000.0);
+}
+
+// Money earned while the window is closed shows on the purchase button as soon
+// as the window opens, without paging.
+TEST_F(WorldManagerTest, OpeningTheWindowRefreshesThePurchaseButton) {
+  OpenWorlds();
+  world->ButtonAction(1);  // world 1, 5000
+  EXPECT_FALSE(world->PurchaseButton->interactable);
+  auto& window = *Get<engine::Window>("Canvas/WorldWindow");
+  window.TurnOff();
+  Frames(30);
+  data()->moneyAmountDouble = 5001.0;
+  EXPECT_FALSE(world->PurchaseButton->interactable);
+  Get<WindowManager>("WindowManager")->OpenWorldWindow();
+  EXPECT_TRUE(world->PurchaseButton->interactable);
+  // Closing again and losing the money turns it back off at the next opening.
+  window.TurnOff();
+  Frames(30);
+  data()->moneyAmountDouble = 10.0;
+  Get<WindowManager>("WindowManager")->OpenWorldWindow();
+  EXPECT_FALSE(world->PurchaseButton->interactable);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/reflect/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class EngineTypesTest : public ::testing::Test {
  protected:
   // Reads one object from JSON text into the runtime's scene, references resolved.
   GameObject& Read(const std::string& object) {
-    ReadContext ctx("test.json", registry, &content.assets());
+    ContentReadContext ctx("test.json", registry, &content.assets());
     GameObject& o = ReadObject(ParseContentJson(object, "test.json"), runtime.scene(), nullptr,
                                content.names(), ctx);
     ctx.SetRoots({&o});
@@ -39,7 +39,7 @@ class EngineTypesTest : public ::testing::Test {
   std::string Fault(const std::string& object, std::string* path = nullptr) {
     try {
       Scene scene("bad");
-      ReadContext ctx("bad.json", registry, &content.assets());
+      ContentReadContext ctx("bad.json", registry, &content.assets());
       ReadObject(ParseContentJson(object, "bad.json"), scene, nullptr, content.names(), ctx);
       ctx.RunDeferred();
     } catch (const ContentError& e) {
@@ -131,7 +131,7 @@ TEST_F(EngineTypesTest, SpriteClipAndMaterialKindsLoadOnceAndWriteBack) {
   EXPECT_EQ(material->texture, sprite);  // the same key is one asset
   EXPECT_EQ(again.GetComponent<MeshRenderer>()->material, material);
 
-  const WriteContext write(registry, &content.assets());
+  const ContentWriteContext write(registry, &content.assets());
   const Json fields = WriteObject(o, write)["components"];
   EXPECT_EQ(fields[0]["fields"]["sprite"], Json({{"sprite", "dot.png"}}));
   EXPECT_EQ(fields[1]["fields"]["clip"], Json({{"clip", "beep.wav"}}));

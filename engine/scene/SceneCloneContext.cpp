@@ -1,17 +1,25 @@
-#include "engine/reflect/CloneContext.h"
+#include "engine/scene/SceneCloneContext.h"
+
+#include <stdexcept>
 
 #include "engine/scene/EventHook.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-Transform* CloneContext::MappedTransform(const Transform* from) const {
+const SceneCloneContext& SceneCloneContext::Of(const CloneContext& ctx) {
+  const auto* scene = dynamic_cast<const SceneCloneContext*>(&ctx);
+  if (!scene) throw std::logic_error("cloning a scene reference needs a SceneCloneContext");
+  return *scene;
+}
+
+Transform* SceneCloneContext::MappedTransform(const Transform* from) const {
   if (!from) return nullptr;
   Object* copy = Mapped(&from->gameObject());
   return copy ? &static_cast<GameObject*>(copy)->transform() : nullptr;
 }
 
-void CloneContext::CloneHook(const EventHook& from, EventHook& to) const {
+void SceneCloneContext::CloneHook(const EventHook& from, EventHook& to) const {
   to.ClearPersistentCalls();
   for (const EventHook::PersistentCall& call : from.persistentCalls()) {
     EventHook::PersistentCall copy = call;

@@ -3,10 +3,13 @@
 // self-registration a linker could drop). The app calls every module's list once:
 //
 //   engine::TypeRegistry registry;
-//   engine::RegisterEngineTypes(registry);   // engine/reflect/EngineTypes.cpp
-//   RegisterCoreTypes(registry);             // game/core/Register.cpp, and so on
+//   engine::RegisterEngineTypes(registry);   // engine/EngineTypes.cpp, calling each
+//                                            // module's list (engine/physics/Register.cpp, ...)
+//   RegisterGameTypes(registry);             // game/GameTypes.cpp, the same for the game
 //
-// How a module adds its types, in its own Register.cpp:
+// How a module adds its types, in its own Register.cpp (which includes this
+// header, the headers of the types it registers and of the types their fields
+// name: reflection reads a field through its complete type):
 //
 // - A component: end the class with
 //     BOOST_DESCRIBE_CLASS(Mover, (), (speed, target, Jump), (), (hidden_))
@@ -47,12 +50,18 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/assets/Asset.h"
+#include "engine/reflect/Asset.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneCodecs.h"
 
 namespace engine {
 
 class AssetDatabase;
+
+class TypeRegistry;
+// The registered name of a type, or its C++ name.
+std::string TypeNameOf(const TypeRegistry& registry, const std::type_info& type);
 
 class TypeRegistry {
  public:
@@ -69,9 +78,10 @@ class TypeRegistry {
     void (*read)(void* self, const Json& fields, ReadContext& ctx) = nullptr;
     Json (*write)(const void* self, const WriteContext& ctx) = nullptr;
     void (*clone)(const void* from, void* to, const CloneContext& ctx) = nullptr;
-    // A hook's call of `method` with `arg`, for any target of this type.
-    std::function<void(Object&)> (*bind)(std::string_view method, const Json* arg,
-                                         ReadContext& ctx) = nullptr;
+    // A hook's call of `method` with `arg`, for any target of this type (given
+    // as fromComponent or fromAsset gives it).
+    std::function<void(void*)> (*bind)(std::string_view method, const Json* arg,
+                                       ReadContext& ctx) = nullptr;
   };
 
   struct ReferenceKind {

@@ -1,4 +1,4 @@
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <boost/core/demangle.hpp>
 

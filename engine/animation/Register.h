@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// The animator.
+void RegisterAnimationTypes(TypeRegistry& registry);
+
+}  // namespace engine

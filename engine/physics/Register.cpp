@@ -1,0 +1,18 @@
+#include "engine/physics/Register.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+  registry.AddComponent<Rigidbody>("Rigidbody");
+  registry.AddComponent<BoxCollider>("BoxCollider");
+  registry.AddComponent<SphereCollider>("SphereCollider");
+  registry.AddComponent<CapsuleCollider>("CapsuleCollider");
+}
+
+}  // namespace engine

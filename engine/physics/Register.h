@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// Rigid bodies and colliders.
+void RegisterPhysicsTypes(TypeRegistry& registry);
+
+}  // namespace engine
