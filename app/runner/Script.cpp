@@ -49,7 +49,9 @@ void SplitTarget(const std::string& text, size_t index, const char* what, std::s
 // otherwise be ignored and the scenario play something else than it says.
 void OnlyKeys(const json& object, std::initializer_list<const char*> allowed, size_t index,
               const std::string& where) {
-  for (const auto& [key, value] : object.items()) {
+  // Not a structured binding: clang before 16 (emscripten's) cannot capture one.
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; })) {
       std::string list;
       for (const char* k : allowed) list += (list.empty() ? "" : ", ") + std::string(k);
