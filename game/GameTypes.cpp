@@ -3,11 +3,13 @@
 #include "game/camera/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/player/Register.h"
 #include "game/shell/Register.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterShellTypes(registry);
+  RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
 }

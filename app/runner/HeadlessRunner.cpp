@@ -114,8 +114,16 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   engine::InputFeed::Reset();
   Recorders recorders;
   engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
-                                                : std::filesystem::path(o.prefsFile));
+  if (engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
+                                                    : std::filesystem::path(o.prefsFile)) ==
+      engine::PreferenceStore::OpenResult::Refused) {
+    err << "driftwood: " << engine::PlayerPrefs::store().refusal() << "\n";
+    return kExitBadCommandLine;
+  }
+  // The file stays locked for the run only: the caller may open it next.
+  struct ClosePrefs {
+    ~ClosePrefs() { engine::PlayerPrefs::store().Close(); }
+  } closePrefs;
 
   // From here on a request to end the process ends the run as a quit does.
   TerminateRequests terminate;
@@ -148,10 +156,17 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     }
     runtime.SetFrameStart(nullptr);
     runtime.Quit();
+    // A scripted run must not report success when its progress is not on disk.
+    const std::string saveError = engine::PlayerPrefs::store().lastSaveError();
+    const auto finish = [&] {
+      if (saveError.empty()) return kExitOk;
+      err << "driftwood: progress not saved: " << saveError << "\n";
+      return kExitNotSaved;
+    };
 
     if (o.dumpFile.empty()) {
       Summary(out, runtime, sceneName, o.fps, recorders, log.lines().size());
-      return kExitOk;
+      return finish();
     }
     const std::string text =
         StateDump(runtime, content, log.lines(), recorders.mixer, recorders.vibrator).dump(2);
@@ -165,7 +180,7 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
         return kExitBadCommandLine;
       }
     }
-    return kExitOk;
+    return finish();
   } catch (const engine::ContentError& e) {
     err << "driftwood: bad content: " << e.what() << "\n";
     return kExitBadContent;

@@ -26,6 +26,7 @@ struct HeadlessOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadCommandLine = 2;  // also a bad script
 inline constexpr int kExitBadContent = 3;
+inline constexpr int kExitNotSaved = 4;  // the run's last save failed
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 

@@ -58,19 +58,22 @@ std::span<const Touch> Input::touches() {
 bool Input::GetMouseButton(int button) {
   if (button != 0) return false;
   const Touch* t = PrimaryTouch();
-  return CurrentInputState().mouse.held || (t && !Ending(t->phase));
+  const InputState& s = CurrentInputState();
+  return s.mouse.held || (t && !Ending(t->phase)) || s.stickKeys;
 }
 
 bool Input::GetMouseButtonDown(int button) {
   if (button != 0) return false;
   const Touch* t = PrimaryTouch();
-  return CurrentInputState().mouse.down || (t && t->phase == TouchPhase::Began);
+  const InputState& s = CurrentInputState();
+  return s.mouse.down || (t && t->phase == TouchPhase::Began) || s.stickKeysDown;
 }
 
 bool Input::GetMouseButtonUp(int button) {
   if (button != 0) return false;
   const Touch* t = PrimaryTouch();
-  return CurrentInputState().mouse.up || (t && Ending(t->phase));
+  const InputState& s = CurrentInputState();
+  return s.mouse.up || (t && Ending(t->phase)) || s.stickKeysUp;
 }
 
 Vec3 Input::mousePosition() {
@@ -80,7 +83,8 @@ Vec3 Input::mousePosition() {
 
 bool Input::pointerOverUi() {
   if (const Touch* t = PrimaryTouch()) return t->overUi;
-  return InputFeed::claimed(InputFeed::kMouseId);
+  // Keys work the stick, a control, as a thumb on it would.
+  return InputFeed::claimed(InputFeed::kMouseId) || CurrentInputState().stickKeys;
 }
 
 bool Input::GetKey(Key key) {

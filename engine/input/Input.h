@@ -47,7 +47,9 @@ class Input {
   static std::span<const Touch> touches();
 
   // Button 0 is the primary pointer: the left mouse button or the first touch.
-  // Other buttons are never pressed.
+  // Other buttons are never pressed. A held movement key (arrows, WASD) works
+  // the on-screen stick like a thumb, so it holds the pointer too (down when the
+  // first such key goes down, up when the last comes up), over the UI.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

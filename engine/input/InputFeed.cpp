@@ -121,6 +121,12 @@ void InputFeed::Latch(float unscaledDelta) {
   s.rawHorizontal = rawH;
   s.rawVertical = rawV;
   s.horizontal = AxisStep(s.horizontal, rawH, unscaledDelta);
+  const bool stickKeys = held(Key::RightArrow) || held(Key::D) || held(Key::LeftArrow) ||
+                         held(Key::A) || held(Key::UpArrow) || held(Key::W) ||
+                         held(Key::DownArrow) || held(Key::S);
+  s.stickKeysDown = stickKeys && !s.stickKeys;
+  s.stickKeysUp = !stickKeys && s.stickKeys;
+  s.stickKeys = stickKeys;
   s.vertical = AxisStep(s.vertical, rawV, unscaledDelta);
 
   for (Touch& t : s.touches) {

@@ -53,6 +53,11 @@ struct InputState {
   float vertical = 0.0f;
   float rawHorizontal = 0.0f;
   float rawVertical = 0.0f;
+  // A movement key (arrows, WASD) is held: the keyboard works the on-screen stick
+  // like a thumb, so it also holds the primary pointer.
+  bool stickKeys = false;
+  bool stickKeysDown = false;
+  bool stickKeysUp = false;
   std::set<int> claimed;        // pointers whose press the UI took
   std::set<int> releaseClaims;  // claims to drop at the next latch
   std::set<std::string, std::less<>> unknownAxes;

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/VehicleController.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.AddComponent<BoxCollider>("BoxCollider");
   registry.AddComponent<SphereCollider>("SphereCollider");
   registry.AddComponent<CapsuleCollider>("CapsuleCollider");
+  registry.AddComponent<VehicleController>("VehicleController");
 }
 
 }  // namespace engine

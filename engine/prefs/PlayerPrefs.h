@@ -14,7 +14,9 @@ namespace engine {
 
 class PlayerPrefs {
  public:
-  static bool Open(const std::filesystem::path& path) { return store().Open(path); }
+  static PreferenceStore::OpenResult Open(const std::filesystem::path& path) {
+    return store().Open(path);
+  }
 
   static int32_t GetInt(std::string_view key, int32_t def = 0) { return store().GetInt(key, def); }
   static void SetInt(std::string_view key, int32_t value) { store().SetInt(key, value); }

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/device/DurableFile.h"
 #include "engine/log/Debug.h"
@@ -87,39 +85,75 @@ std::filesystem::path PreferenceStore::DefaultPath() {
   return "preferences.json";
 }
 
-bool PreferenceStore::Open(const std::filesystem::path& path) {
-  path_ = path;
+PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
+  Close();
+  refusal_.clear();
   values_.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
 
-  std::string problem;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = "cannot be read";
-  } else {
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-      problem = "cannot be read";
-    else
-      FromJson(text.str(), problem);
+  const std::filesystem::path target = DurableFile::FollowLinks(path);
+  const auto refuse = [&](std::string why) {
+    lock_.Release();
+    refusal_ = "preferences file " + path.string() + ": " + std::move(why);
+    return OpenResult::Refused;
+  };
+
+  // Look at what is there before making anything beside it.
+  std::string text, problem;
+  DurableFile::ReadResult read = DurableFile::Read(target, text, problem);
+  if (read == DurableFile::ReadResult::NotRegular || read == DurableFile::ReadResult::Denied ||
+      read == DurableFile::ReadResult::Failed) {
+    return refuse(problem);
   }
-  if (problem.empty()) return true;
 
-  in.close();
-  const std::filesystem::path aside = SetAside(path);
+  std::error_code ec;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  std::filesystem::path lockFile = target;
+  lockFile += ".lock";
+  std::string lockError;
+  switch (lock_.Acquire(lockFile, lockError)) {
+    case FileLock::Result::Busy:
+      return refuse("in use by another running game (" + lockFile.string() + " is locked)");
+    case FileLock::Result::Unavailable:
+      // A read-only folder: the game can still be played, its saves will fail.
+      Debug::Log("Preferences file " + path.string() + " is not locked against a second game (" +
+                 lockError + ")");
+      break;
+    case FileLock::Result::Locked:
+      // Only the holder of the lock may clear what killed saves left behind.
+      DurableFile::RemoveLeftovers(target);
+      // The first look came before the lock: another game may have saved since.
+      read = DurableFile::Read(target, text, problem);
+      if (read != DurableFile::ReadResult::Ok && read != DurableFile::ReadResult::Missing) {
+        return refuse(problem);
+      }
+      break;
+  }
+
+  path_ = path;
+  target_ = target;
+  if (read == DurableFile::ReadResult::Missing) return OpenResult::Ready;
+  if (FromJson(text, problem)) return OpenResult::Ready;
+
+  const std::filesystem::path aside = SetAside(target);
   if (aside.empty()) {
     // Kept where it is; the store stays unbound so no save can overwrite it.
     Debug::Log("Preferences file " + path.string() + " is unusable (" + problem +
                ") and could not be moved aside; starting with empty preferences that will not "
                "be saved");
     path_.clear();
+    target_.clear();
+    lock_.Release();
   } else {
     Debug::Log("Preferences file " + path.string() + " is unusable (" + problem + "); kept as " +
                aside.string() + ", starting with empty preferences");
   }
-  return false;
+  return OpenResult::SetAside;
+}
+
+void PreferenceStore::Close() {
+  lock_.Release();
+  path_.clear();
+  target_.clear();
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t def) const {
@@ -235,18 +269,21 @@ bool PreferenceStore::FromJson(std::string_view text, std::string& error) {
   return true;
 }
 
-bool PreferenceStore::Save() const {
+bool PreferenceStore::Save() {
   if (path_.empty()) {
-    Debug::Log("Preferences not saved: no preferences file is open");
+    lastSaveError_ = "no preferences file is open";
+    Debug::Log("Preferences not saved: " + lastSaveError_);
     return false;
   }
   std::error_code ec;
-  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (target_.has_parent_path()) std::filesystem::create_directories(target_.parent_path(), ec);
   std::string error;
-  if (!DurableFile::Replace(path_, ToJson(), error)) {
+  if (!DurableFile::Replace(target_, ToJson(), error)) {
+    lastSaveError_ = error;
     Debug::Log("Preferences not saved: " + error);
     return false;
   }
+  lastSaveError_.clear();
   return true;
 }
 

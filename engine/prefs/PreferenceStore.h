@@ -4,9 +4,16 @@
 // floats that are not finite are written as the strings "Infinity", "-Infinity"
 // and "NaN" so that they survive a round trip (JSON has no such numbers).
 //
-// Saving is crash-safe (see DurableFile). A file that cannot be read back is never
-// overwritten in place: it is moved aside as <file>.corrupt-<UTC timestamp>, one
-// log line says why, and the store starts empty.
+// Saving is crash-safe (see DurableFile). A regular file that does not parse is
+// never overwritten in place: it is moved aside as <file>.corrupt-<UTC timestamp>,
+// one log line says why, and the store starts empty. Anything else that is wrong
+// with the file (a folder or a device under its name, no permission to read it,
+// another game holding it) refuses the file: nothing is renamed, and the caller
+// stops with the reason.
+//
+// A symbolic link is followed: the store reads and replaces the file it points
+// at. While a file is open the store holds an advisory lock on <file>.lock
+// beside it, so a second game on the same file is refused instead of racing.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/device/FileLock.h"
 
 namespace engine {
 
@@ -26,10 +35,23 @@ class PreferenceStore {
   // neither is known.
   static std::filesystem::path DefaultPath();
 
-  // Binds the store to `path` and loads it. A missing file is a fresh install: the
-  // store starts empty, silently. Returns false when the file was corrupt or
-  // unreadable (and has been moved aside).
-  bool Open(const std::filesystem::path& path);
+  enum class OpenResult {
+    Ready,     // loaded, or a fresh install (no file yet: the store starts empty)
+    SetAside,  // the file did not parse; it was moved aside and the store is empty
+    Refused,   // see refusal(); the store is bound to no file and saves nothing
+  };
+
+  PreferenceStore() = default;
+  PreferenceStore(PreferenceStore&&) = default;
+  PreferenceStore& operator=(PreferenceStore&&) = default;
+
+  // Binds the store to `path` and loads it, letting go of any file bound before.
+  OpenResult Open(const std::filesystem::path& path);
+  // Lets go of the file and its lock; the values stay readable, nothing more is saved.
+  void Close();
+  // Why the last Open refused its file; empty when it did not.
+  const std::string& refusal() const { return refusal_; }
+  // The path as given to Open (empty when refused or never opened).
   const std::filesystem::path& path() const { return path_; }
   bool bound() const { return !path_.empty(); }
 
@@ -49,7 +71,9 @@ class PreferenceStore {
   // Writes the whole store to its file, creating the folder if needed. Returns
   // false with a log line when it could not (the previous file is then intact);
   // a store bound to no file saves nothing and returns false.
-  bool Save() const;
+  bool Save();
+  // Why the latest Save failed; empty when it succeeded or none has run.
+  const std::string& lastSaveError() const { return lastSaveError_; }
 
   std::string ToJson() const;
   // Replaces the content from JSON text; on error returns false and names the
@@ -58,6 +82,10 @@ class PreferenceStore {
 
  private:
   std::filesystem::path path_;
+  std::filesystem::path target_;  // path_ with its links followed: what is read and replaced
+  FileLock lock_;
+  std::string refusal_;
+  std::string lastSaveError_;
   std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -40,12 +41,15 @@ std::vector<Pointer> PointersThisFrame() {
     for (const Touch& t : Input::touches()) out.push_back({t.fingerId, t.position, t.phase});
     return out;
   }
-  const Vec2 mouse{Input::mousePosition().x, Input::mousePosition().y};
-  if (Input::GetMouseButtonDown(0))
+  // The mouse button itself: the keys that also hold the pointer drive the stick
+  // below, not a press at the mouse's position.
+  const InputState& s = CurrentInputState();
+  const Vec2 mouse = s.mousePosition;
+  if (s.mouse.down)
     out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Began});
-  else if (Input::GetMouseButtonUp(0))
+  else if (s.mouse.up)
     out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Ended});
-  else if (Input::GetMouseButton(0))
+  else if (s.mouse.held)
     out.push_back({InputFeed::kMouseId, mouse, TouchPhase::Moved});
   return out;
 }
@@ -140,6 +144,7 @@ Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
 }
 
 void EventSystem::Process(Scene& scene) {
+  DriveSticksByKeys(scene);
   auto& presses = Presses();
   for (const Pointer& ptr : PointersThisFrame()) {
     if (ptr.phase == TouchPhase::Began) {
@@ -167,6 +172,13 @@ void EventSystem::Process(Scene& scene) {
       Up(handler, ptr.position, ptr.phase == TouchPhase::Canceled);
     }
   }
+}
+
+void EventSystem::DriveSticksByKeys(Scene& scene) {
+  const InputState& s = CurrentInputState();
+  const Vec2 axes{s.rawHorizontal, s.rawVertical};
+  for (Joystick* j : scene.FindObjectsOfType<Joystick>())
+    if (j->enabled()) j->KeyboardDrive(axes);
 }
 
 void EventSystem::Reset() {

@@ -10,7 +10,9 @@
 // press then belongs to the nearest button, joystick or scroll view at or above
 // the object hit, which follows the pointer until it goes up.
 //
-// Pointers are the touches when any finger is down, else the mouse.
+// Pointers are the touches when any finger is down, else the mouse. The
+// keyboard's movement keys work every stick that no finger holds (see
+// Joystick::KeyboardDrive).
 
 #include "engine/math/Math.h"
 
@@ -27,6 +29,9 @@ class EventSystem {
   static Component* HitTest(Scene& scene, Vec2 screenPoint);
   // Drops every press in progress (a new Runtime starts clean).
   static void Reset();
+
+ private:
+  static void DriveSticksByKeys(Scene& scene);
 };
 
 }  // namespace engine

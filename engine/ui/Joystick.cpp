@@ -9,6 +9,7 @@ namespace engine {
 
 void Joystick::OnDisable() {
   PointerUp();
+  keyboardHeld_ = false;
 }
 
 float Joystick::Horizontal() const {
@@ -32,6 +33,7 @@ float Joystick::Snap(float value, bool horizontal) const {
 void Joystick::PointerDown(Vec2 screenPoint) {
   if (background && !held_) restPosition_ = background->anchoredPosition;
   held_ = true;
+  keyboardHeld_ = false;
   if (background) {
     if (floating) {
       // Move the background so its centre lands under the finger.
@@ -50,13 +52,45 @@ void Joystick::PointerDown(Vec2 screenPoint) {
   Drag(screenPoint);
 }
 
+float Joystick::Radius() const {
+  if (background) return background->ScreenRect().width * 0.5f * handleRange;
+  if (auto* rt = GetComponent<RectTransform>())
+    return std::min(rt->ScreenRect().width, rt->ScreenRect().height) * 0.5f * handleRange;
+  return 0.0f;
+}
+
+void Joystick::PlaceHandle(Vec2 value, float radius) {
+  if (handle && background) {
+    // The handle is a child of the background, in its canvas units.
+    const Vec2 scale = background->screenScale();
+    handle->anchoredPosition = scale.x > 0.0f ? value * radius / scale : Vec2(0.0f);
+  }
+}
+
+void Joystick::KeyboardDrive(Vec2 axes) {
+  if (held_) return;  // a finger has the stick
+  if (axes == Vec2(0.0f)) {
+    if (!keyboardHeld_) return;
+    keyboardHeld_ = false;
+    input_ = Vec2(0.0f);
+    if (handle) handle->anchoredPosition = Vec2(0.0f);
+    return;
+  }
+  keyboardHeld_ = true;
+  Vec2 v = axes;
+  if (axisOptions == AxisOptions::Horizontal)
+    v.y = 0.0f;
+  else if (axisOptions == AxisOptions::Vertical)
+    v.x = 0.0f;
+  const float length = glm::length(v);
+  v = length > 0.0f ? v / length : Vec2(0.0f);
+  input_ = v;
+  PlaceHandle(v, Radius());
+}
+
 void Joystick::Drag(Vec2 screenPoint) {
   if (!held_) return;
-  float radius = 0.0f;
-  if (background)
-    radius = background->ScreenRect().width * 0.5f * handleRange;
-  else if (auto* rt = GetComponent<RectTransform>())
-    radius = std::min(rt->ScreenRect().width, rt->ScreenRect().height) * 0.5f * handleRange;
+  const float radius = Radius();
   Vec2 v = radius > 0.0f ? (screenPoint - centre_) / radius : Vec2(0.0f);
   if (axisOptions == AxisOptions::Horizontal)
     v.y = 0.0f;
@@ -68,11 +102,7 @@ void Joystick::Drag(Vec2 screenPoint) {
   else if (length > 1.0f)
     v /= length;
   input_ = v;
-  if (handle && background) {
-    // The handle is a child of the background, in its canvas units.
-    const Vec2 scale = background->screenScale();
-    handle->anchoredPosition = scale.x > 0.0f ? v * radius / scale : Vec2(0.0f);
-  }
+  PlaceHandle(v, radius);
 }
 
 void Joystick::PointerUp() {

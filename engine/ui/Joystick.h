@@ -44,14 +44,23 @@ class Joystick : public Component {
   void PointerDown(Vec2 screenPoint);
   void Drag(Vec2 screenPoint);
   void PointerUp();
+  // The keyboard's raw axes (-1, 0 or 1 each), every frame: while no finger holds
+  // the stick, its knob goes where a finger pushing that way to the rim would
+  // put it (a diagonal reads (0.71, 0.71)); all keys up, it recentres.
+  void KeyboardDrive(Vec2 axes);
+  bool keyboardHeld() const { return keyboardHeld_; }
 
  private:
   float Snap(float value, bool horizontal) const;
+  // Screen pixels from the centre to the rim.
+  float Radius() const;
+  void PlaceHandle(Vec2 value, float radius);
 
   Vec2 input_{0.0f};
   Vec2 centre_{0.0f};  // screen pixels
   Vec2 restPosition_{0.0f};
   bool held_ = false;
+  bool keyboardHeld_ = false;
 
   BOOST_DESCRIBE_CLASS(Joystick, (),
                        (background, handle, handleRange, deadZone, axisOptions, snapX, snapY,

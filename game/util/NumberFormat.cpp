@@ -26,6 +26,12 @@ std::string NumberFormat::General7(double value) {
   return buffer;
 }
 
+std::string NumberFormat::General15(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  return buffer;
+}
+
 std::string NumberFormat::Padded(long long value, int digits) {
   char buffer[64];
   const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)

@@ -1,6 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include "app/runner/Script.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,45 @@ TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_TRUE(prefs["floats"].contains("money"));
   EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
+}
+
+// Preferences the game may not use stop it before the first frame, and what is
+// under the name is left as it was.
+TEST_F(HeadlessRunnerTest, PreferencesItMayNotUseStopTheRunWithStatusTwo) {
+  std::filesystem::create_directories(dir / "folder" / "keep");
+  const std::string binary = DRIFTWOOD_BINARY;
+  engine::PreferenceStore holder;  // another game, playing on prefs.json
+  ASSERT_EQ(holder.Open(options.prefsFile), engine::PreferenceStore::OpenResult::Ready);
+  const std::pair<std::string, std::string> cases[] = {
+      {(dir / "folder").string(), "is a folder, not a regular file"},
+      {options.prefsFile, "in use by another running game"},
+  };
+  for (const auto& [prefs, message] : cases) {
+    const std::string errFile = (dir / "err.txt").string();
+    const int raw = std::system(
+        (binary + " --headless --frames 5 --prefs '" + prefs + "' 2>'" + errFile + "' >/dev/null")
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << prefs;
+    std::ostringstream text;
+    text << std::ifstream(errFile).rdbuf();
+    EXPECT_NE(text.str().find(message), std::string::npos) << text.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder" / "keep"));
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "the refused run saved nothing";
+}
+
+// A save that cannot reach the disk (here a folder that cannot be made) fails
+// the run, after the dump, with the reason.
+TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedSaysSoAndExitsFour) {
+  options.prefsFile = "/proc/driftwood-no-such-folder/preferences.json";
+  options.frames = 30;
+  options.dumpFile = (dir / "dump.json").string();
+  Run();
+  EXPECT_EQ(status, kExitNotSaved);
+  EXPECT_NE(err.str().find("progress not saved: /proc/driftwood-no-such-folder/"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::exists(options.dumpFile));
 }
 
 }  // namespace

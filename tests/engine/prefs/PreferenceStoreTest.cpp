@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -34,6 +38,19 @@ std::string ReadText(const std::filesystem::path& p) {
 
 void WriteText(const std::filesystem::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
+}
+
+constexpr auto Ready = PreferenceStore::OpenResult::Ready;
+
+// The names in `dir` that start with `prefix`, sorted.
+std::vector<std::string> Named(const std::filesystem::path& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with(prefix)) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& dir) {
@@ -71,7 +88,7 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
   const auto file = dir / "nested" / "preferences.json";
   {
     PreferenceStore store;
-    ASSERT_TRUE(store.Open(file));
+    ASSERT_EQ(store.Open(file), Ready);
     store.SetInt("worldLevel", std::numeric_limits<int32_t>::min());
     store.SetInt("build_count3", std::numeric_limits<int32_t>::max());
     store.SetFloat("money", static_cast<float>(1234.56));
@@ -82,7 +99,7 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
     ASSERT_TRUE(store.Save());
   }
   PreferenceStore again;
-  ASSERT_TRUE(again.Open(file));
+  ASSERT_EQ(again.Open(file), Ready);
   EXPECT_EQ(again.GetInt("worldLevel"), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(again.GetInt("build_count3"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(static_cast<double>(again.GetFloat("money")), 1234.56005859375);
@@ -90,14 +107,14 @@ TEST(PreferenceStoreTest, SavedValuesComeBackExactly) {
   EXPECT_EQ(again.GetFloat("huge"), std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isnan(again.GetFloat("nan")));
   EXPECT_EQ(again.GetString("name"), "Ünïcode \"quoted\"\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "nested" / "preferences.json.tmp"));
+  EXPECT_EQ(Named(dir / "nested", "preferences.json.tmp"), std::vector<std::string>{});
 }
 
 TEST(PreferenceStoreTest, MissingFileIsAFreshInstallWithoutComplaint) {
   testsupport::TempDir dir;
   LogCapture log;
   PreferenceStore store;
-  EXPECT_TRUE(store.Open(dir / "preferences.json"));
+  EXPECT_EQ(store.Open(dir / "preferences.json"), Ready);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(store.size(), 0u);
 }
@@ -126,7 +143,7 @@ TEST_P(CorruptFileTest, IsKeptAsideWithOneLogLineAndTheStoreStartsEmpty) {
 
   LogCapture log;
   PreferenceStore store;
-  EXPECT_FALSE(store.Open(file));
+  EXPECT_EQ(store.Open(file), PreferenceStore::OpenResult::SetAside);
   EXPECT_EQ(store.size(), 0u);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
@@ -140,8 +157,9 @@ TEST_P(CorruptFileTest, IsKeptAsideWithOneLogLineAndTheStoreStartsEmpty) {
   store.SetInt("HasPlayed", 1);
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(ReadText(copies[0]), c.content);
+  store.Close();
   PreferenceStore again;
-  EXPECT_TRUE(again.Open(file));
+  EXPECT_EQ(again.Open(file), Ready);
   EXPECT_EQ(again.GetInt("HasPlayed"), 1);
 }
 
@@ -246,16 +264,147 @@ TEST(PreferenceStoreTest, SurvivesSigkillAtRandomMomentsDuringSaves) {
   EXPECT_TRUE(sawProgress) << "the child never completed a save";
 }
 
+// Only a regular file that does not parse is the store's to move aside. Anything
+// else under the name belongs to someone: refused, left as it is, nothing made.
+TEST(PreferenceStoreTest, WhatIsNoRegularFileIsRefusedAndLeftAlone) {
+  testsupport::TempDir dir;
+  const auto folder = dir / "folder";
+  std::filesystem::create_directories(folder / "inside");
+  const auto pipe = dir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::vector<std::pair<std::filesystem::path, std::string>> cases = {{folder, "is a folder"},
+                                                                      {pipe, "is a pipe"}};
+  const auto device = dir / "device";
+  // Only root may make a device node; the null device's numbers.
+  if (::mknod(device.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0)
+    cases.emplace_back(device, "is a device");
+  for (const auto& [path, kind] : cases) {
+    LogCapture log;
+    PreferenceStore store;
+    EXPECT_EQ(store.Open(path), PreferenceStore::OpenResult::Refused) << path;
+    EXPECT_NE(store.refusal().find(path.string()), std::string::npos) << store.refusal();
+    EXPECT_NE(store.refusal().find(kind), std::string::npos) << store.refusal();
+    EXPECT_FALSE(store.bound());
+    store.SetInt("HasPlayed", 1);
+    EXPECT_FALSE(store.Save());
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  // Nothing renamed, no lock file or corrupt copy made beside them.
+  for (const auto& name : Named(dir.path(), ""))
+    EXPECT_TRUE(name == "folder" || name == "pipe" || name == "device") << name;
+}
+
+// A file the player may not read is no damaged file: it is refused, never moved
+// aside or replaced. Root reads everything, so the look is taken as nobody.
+TEST(PreferenceStoreTest, AFileThatCannotBeReadIsRefusedNotSetAside) {
+  testsupport::TempDir dir;
+  const auto file = dir / "preferences.json";
+  WriteText(file, R"({"ints": {"HasPlayed": 1}})");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) _exit(10);
+    Debug::SetEcho(false);
+    PreferenceStore store;
+    const auto result = store.Open(file);
+    if (result != PreferenceStore::OpenResult::Refused) _exit(11);
+    if (store.refusal().find("Permission denied") == std::string::npos) _exit(12);
+    _exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no nobody, 11: not refused, 12: reason not named";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_EQ(ReadText(file), R"({"ints": {"HasPlayed": 1}})");
+  EXPECT_EQ(Named(dir.path(), ""), std::vector<std::string>{"preferences.json"});
+}
+
+// A preferences file that is a link (kept in a synced folder, say) stays a link:
+// the save replaces the file it points at, crash-safe in that file's folder.
+TEST(PreferenceStoreTest, ALinkIsWrittenThroughToItsTarget) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir / "synced");
+  std::filesystem::create_directories(dir / "data");
+  const auto target = dir / "synced" / "real.json";
+  const auto link = dir / "data" / "preferences.json";
+  WriteText(target, R"({"ints": {"HasPlayed": 1}})");
+  // Relative, and through a second link, as a user might set it up.
+  std::filesystem::create_symlink("../synced/real.json", dir / "data" / "hop.json");
+  std::filesystem::create_symlink("hop.json", link);
+  {
+    PreferenceStore store;
+    ASSERT_EQ(store.Open(link), Ready);
+    EXPECT_EQ(store.GetInt("HasPlayed"), 1);
+    store.SetInt("worldLevel", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.path(), link);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_NE(ReadText(target).find("worldLevel"), std::string::npos);
+  EXPECT_EQ(Named(dir / "synced", ""), (std::vector<std::string>{"real.json", "real.json.lock"}));
+  EXPECT_EQ(Named(dir / "data", ""), (std::vector<std::string>{"hop.json", "preferences.json"}));
+
+  // A link whose file is not there yet gets it made.
+  std::filesystem::remove(target);
+  PreferenceStore store;
+  ASSERT_EQ(store.Open(link), Ready);
+  store.SetInt("HasPlayed", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_regular_file(target));
+}
+
+TEST(PreferenceStoreTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstLetsGo) {
+  testsupport::TempDir dir;
+  const auto file = dir / "preferences.json";
+  auto first = std::make_unique<PreferenceStore>();
+  ASSERT_EQ(first->Open(file), Ready);
+  first->SetInt("HasPlayed", 1);
+  ASSERT_TRUE(first->Save());
+
+  PreferenceStore second;
+  EXPECT_EQ(second.Open(file), PreferenceStore::OpenResult::Refused);
+  EXPECT_NE(second.refusal().find("in use by another running game"), std::string::npos)
+      << second.refusal();
+  // Through a link to it too: the lock is on the file, not on the name.
+  std::filesystem::create_symlink(file, dir / "alias.json");
+  EXPECT_EQ(second.Open(dir / "alias.json"), PreferenceStore::OpenResult::Refused);
+  EXPECT_EQ(ReadText(file), first->ToJson()) << "the refused store wrote nothing";
+
+  first.reset();
+  EXPECT_EQ(second.Open(file), Ready);
+  EXPECT_EQ(second.GetInt("HasPlayed"), 1);
+}
+
+// A save killed before its rename leaves its temporary file; the next game that
+// holds the lock clears them, and every save uses a name of its own.
+TEST(PreferenceStoreTest, TemporaryFilesAreUniqueAndLeftoversCleared) {
+  testsupport::TempDir dir;
+  const auto file = dir / "preferences.json";
+  WriteText(dir / "preferences.json.tmp", "older version's leftover");
+  WriteText(dir / "preferences.json.tmp-4242-7", "{\"ints\": {\"half");
+  WriteText(dir / "preferences.json.other", "not ours");
+  PreferenceStore store;
+  ASSERT_EQ(store.Open(file), Ready);
+  EXPECT_EQ(Named(dir.path(), ""),
+            (std::vector<std::string>{"preferences.json.lock", "preferences.json.other"}));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Named(dir.path(), "preferences.json.tmp"), std::vector<std::string>{});
+}
+
 TEST(PlayerPrefsTest, StaticStoreSavesThroughTheOpenedFile) {
   testsupport::TempDir dir;
   PlayerPrefs::Reset();
-  ASSERT_TRUE(PlayerPrefs::Open(dir / "preferences.json"));
+  ASSERT_EQ(PlayerPrefs::Open(dir / "preferences.json"), Ready);
   PlayerPrefs::SetInt("HasPlayed", 1);
   PlayerPrefs::SetFloat("gameSpeed", 2.0f);
   ASSERT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::Reset();
   EXPECT_EQ(PlayerPrefs::GetInt("HasPlayed"), 0);
-  ASSERT_TRUE(PlayerPrefs::Open(dir / "preferences.json"));
+  ASSERT_EQ(PlayerPrefs::Open(dir / "preferences.json"), Ready);
   EXPECT_EQ(PlayerPrefs::GetInt("HasPlayed"), 1);
   EXPECT_EQ(PlayerPrefs::GetFloat("gameSpeed"), 2.0f);
   PlayerPrefs::Reset();

@@ -109,3 +109,55 @@ TEST(JoystickTest, HorizontalOnlyStickIgnoresVerticalMovement) {
 }
 
 }  // namespace
+
+TEST(JoystickTest, MovementKeysPushTheKnobToTheRimUntilAFingerTakesOver) {
+  Stick s;
+  InputFeed::KeyDown(Key::UpArrow);
+  s.ui.Frame();
+  EXPECT_TRUE(s.stick->keyboardHeld());
+  EXPECT_FALSE(s.stick->held());
+  EXPECT_EQ(s.stick->Direction(), Vec2(0, 1));
+  EXPECT_EQ(s.handle->anchoredPosition, Vec2(0, 100));  // at the rim, like a thumb
+  EXPECT_TRUE(Input::GetMouseButton(0)) << "a held key holds the pointer";
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::pointerOverUi()) << "it works a control: no world tap";
+
+  InputFeed::KeyDown(Key::A);
+  s.ui.Frame();
+  EXPECT_NEAR(s.stick->Horizontal(), -0.7071f, 1e-4f);
+  EXPECT_NEAR(s.stick->Vertical(), 0.7071f, 1e-4f);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+
+  // A finger on the stick wins while it is down; the keys come back after.
+  InputFeed::TouchDown(3, {300, 500});
+  s.ui.Frame();
+  InputFeed::TouchMove(3, {350, 500});
+  s.ui.Frame();
+  EXPECT_EQ(s.stick->Direction(), Vec2(0.5f, 0));
+  InputFeed::TouchUp(3);
+  s.ui.Frame();
+  s.ui.Frame();
+  EXPECT_NEAR(s.stick->Horizontal(), -0.7071f, 1e-4f);
+
+  InputFeed::KeyUp(Key::UpArrow);
+  InputFeed::KeyUp(Key::A);
+  s.ui.Frame();
+  EXPECT_FALSE(s.stick->keyboardHeld());
+  EXPECT_EQ(s.stick->Direction(), Vec2(0, 0));
+  EXPECT_EQ(s.handle->anchoredPosition, Vec2(0, 0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST(JoystickTest, KeysDoNotPressWhatIsUnderTheMouse) {
+  Stick s;
+  InputFeed::MouseMove({300, 500});  // over the stick's area
+  InputFeed::KeyDown(Key::D);
+  s.ui.Frame();
+  // The stick is worked by the key, not pressed at the mouse: it stays centred
+  // under its rest position and reads straight right.
+  EXPECT_FALSE(s.stick->held());
+  EXPECT_EQ(s.stick->Direction(), Vec2(1, 0));
+  InputFeed::KeyUp(Key::D);
+  s.ui.Frame();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The player module's data assets and components.
+void RegisterPlayerTypes(engine::TypeRegistry& registry);
