@@ -84,11 +84,16 @@ ScriptAction ParseAction(const json& a, size_t index) {
     return action::Tap{v.get<std::string>()};
   }
   if (k == "call") {
-    OnlyKeys(a, {"frame", "call", "arg"}, index, "a \"call\" action");
+    OnlyKeys(a, {"frame", "call", "arg", "args"}, index, "a \"call\" action");
     if (!v.is_string()) Fail(index, "\"call\" must be a string \"PATH:Type.Method\"");
     action::Call call;
     SplitTarget(v.get<std::string>(), index, "call", call.path, call.type, call.method);
     if (a.contains("arg")) call.arg = a.at("arg");
+    if (a.contains("args")) {
+      if (a.contains("arg")) Fail(index, "a call gives either \"arg\" or \"args\", not both");
+      if (!a.at("args").is_array()) Fail(index, "\"args\" must be a list of arguments");
+      call.args = a.at("args");
+    }
     return call;
   }
   if (k == "set") {

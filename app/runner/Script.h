@@ -24,12 +24,13 @@ namespace action {
 struct Tap {
   std::string path;
 };
-// "PATH:Type.Method" with an optional argument.
+// "PATH:Type.Method" with its arguments: "arg" for one, "args" for a list.
 struct Call {
   std::string path;
   std::string type;
   std::string method;
-  nlohmann::json arg;  // null when absent
+  nlohmann::json arg;   // null when absent
+  nlohmann::json args;  // null when absent
 };
 // "PATH:Type.field" or "asset:Name.field".
 struct Set {

@@ -47,7 +47,8 @@ void ScriptPlayer::Apply(int frame) {
       try {
         Do(actions[next_].action);
       } catch (const engine::ContentError& e) {
-        throw ScriptError("frame " + std::to_string(frame) + ": " + e.problem());
+        throw ScriptError("frame " + std::to_string(frame) + ": " + e.problem() +
+                          (e.jsonPath().empty() ? "" : " (at " + e.jsonPath() + ")"));
       }
     }
     ++next_;
@@ -97,9 +98,12 @@ void ScriptPlayer::Call(const action::Call& call) {
   if (!entry || !entry->bind) {
     throw ScriptError("call: unknown component type \"" + call.type + "\"");
   }
-  auto bound = ctx.BindCall(target, call.method, call.arg.is_null() ? nullptr : &call.arg);
+  const engine::BoundCall bound =
+      ctx.BindCall(target, call.method,
+                   {call.arg.is_null() ? nullptr : &call.arg,
+                    call.args.is_null() ? nullptr : &call.args, "call"});
   ctx.RunDeferred();
-  engine::Guarded("a script call", [&] { bound(target); });
+  engine::Guarded("a script call", [&] { bound.Call(target); });
 }
 
 void ScriptPlayer::Set(const action::Set& set) {

@@ -18,16 +18,12 @@ bool ContentReadContext::KnowsReferenceKind(std::string_view kind) const {
   return kind == "asset" || registry_->FindReferenceKind(kind);
 }
 
-std::function<void(Object&)> ContentReadContext::BindCall(const Component& target,
-                                                          std::string_view method,
-                                                          const nlohmann::json* arg) {
+BoundCall ContentReadContext::BindCall(const Component& target, std::string_view method,
+                                       const reflect::CallArguments& args) {
   const TypeRegistry::Entry* type = registry_->Find(std::type_index(typeid(target)));
   if (!type || !type->bind)
     Fail("components of type " + TypeName(typeid(target)) + " cannot be called from content");
-  auto call = type->bind(method, arg, *this);
-  return [call = std::move(call), from = type->fromComponent](Object& o) {
-    call(from(static_cast<Component&>(o)));
-  };
+  return {type->bind(method, args, *this), type->fromComponent};
 }
 
 Component& ContentReadContext::FindComponent(std::string_view reference) const {

@@ -25,8 +25,8 @@ class ContentReadContext : public SceneReadContext {
   bool KnowsReferenceKind(std::string_view kind) const override;
   Component& FindComponent(std::string_view reference) const override;
   GameObject& FindTemplate(std::string_view name) const override;
-  std::function<void(Object&)> BindCall(const Component& target, std::string_view method,
-                                        const nlohmann::json* arg) override;
+  BoundCall BindCall(const Component& target, std::string_view method,
+                     const reflect::CallArguments& args) override;
 
  private:
   const TypeRegistry* registry_;

@@ -2,6 +2,10 @@
 
 namespace engine::reflect {
 
+std::string CountOfArguments(size_t n) {
+  return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
 void ReadFloats(const Json& j, float* out, size_t count, ReadContext& ctx, const char* what) {
   if (!j.is_array() || j.size() != count)
     ctx.Fail("expected a list of " + std::to_string(count) + " " + what + ", got " +

@@ -30,7 +30,9 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -61,6 +63,29 @@ using Json = nlohmann::json;
 // reading of a described struct.
 template <class T>
 struct ValueCodec;
+
+// How a hook's or script call's argument for a parameter of type P is kept
+// between reading and calling. A module whose parameters need more (a pointer to
+// a scene thing, kept weakly and checked when called) specialises it.
+template <class P>
+struct HookParameter {
+  using Stored = std::remove_cvref_t<P>;
+  // False skips the call, as for a gone target.
+  static bool Present(const Stored&) { return true; }
+  static Stored& Pass(Stored& stored) { return stored; }
+  // True refuses a null value in content.
+  static constexpr bool kNeedsValue = false;
+};
+
+// A method and the argument values content gave it, callable on any object of
+// the method's class (passed as a pointer to it).
+class BoundMethod {
+ public:
+  virtual ~BoundMethod() = default;
+  virtual void Call(void* self) const = 0;
+  // The same call with the references among its arguments pointed into a clone.
+  virtual std::shared_ptr<const BoundMethod> Remapped(const CloneContext& ctx) const = 0;
+};
 
 namespace reflect {
 
@@ -348,41 +373,110 @@ DRIFTWOOD_METHOD_TRAITS(noexcept)
 DRIFTWOOD_METHOD_TRAITS(const noexcept)
 #undef DRIFTWOOD_METHOD_TRAITS
 
-// A call of T's described method `name` on a given T (passed as a T*), with
-// `arg` (null or absent for none) read into its one parameter.
+// The arguments of a call as content writes them: "arg" for one value, "args"
+// for a list; each nullptr when not given. A problem with the method itself
+// (unknown, wrong count of arguments) is reported at `methodKey`.
+struct CallArguments {
+  const Json* arg = nullptr;
+  const Json* args = nullptr;
+  const char* methodKey = "method";
+};
+
+std::string CountOfArguments(size_t n);
+
+// A bound call of method `M` of T with the values read for its parameters.
+template <class T, auto M, class... P>
+class BoundMethodOf final : public BoundMethod {
+ public:
+  using Stored = std::tuple<typename HookParameter<P>::Stored...>;
+  explicit BoundMethodOf(std::shared_ptr<Stored> values) : values_(std::move(values)) {}
+
+  void Call(void* self) const override {
+    std::apply(
+        [&](auto&... v) {
+          if (!(HookParameter<P>::Present(v) && ...)) return;
+          (static_cast<T*>(self)->*M)(HookParameter<P>::Pass(v)...);
+        },
+        *values_);
+  }
+
+  std::shared_ptr<const BoundMethod> Remapped(const CloneContext& ctx) const override {
+    if constexpr (sizeof...(P) == 0) {
+      return std::make_shared<BoundMethodOf>(values_);
+    } else {
+      auto copy = std::make_shared<Stored>();
+      [&]<size_t... I>(std::index_sequence<I...>) {
+        (CloneValue(std::get<I>(*values_), std::get<I>(*copy), ctx), ...);
+      }
+      (std::index_sequence_for<P...>{});
+      return std::make_shared<BoundMethodOf>(std::move(copy));
+    }
+  }
+
+ private:
+  std::shared_ptr<Stored> values_;
+};
+
+// A call of T's described method `name`, with the given arguments read into its
+// parameters, for any T (passed as a T*).
 template <class T>
-std::function<void(void*)> BindMethod(std::string_view name, const Json* arg, ReadContext& ctx) {
+std::shared_ptr<const BoundMethod> BindMethod(std::string_view name, const CallArguments& given,
+                                              ReadContext& ctx) {
   using namespace boost::describe;
   using Methods = describe_members<T, mod_any_access | mod_function | mod_inherited>;
-  std::function<void(void*)> bound;
+  std::shared_ptr<const BoundMethod> bound;
   bool found = false;
-  const bool hasArg = arg && !arg->is_null();
+  const Json* arg = given.arg && !given.arg->is_null() ? given.arg : nullptr;
+  const Json* args = given.args;
+  if (arg && args) ctx.Fail("a call gives either \"arg\" or \"args\", not both");
+  if (args && !args->is_array()) {
+    ReadContext::Scope s(ctx, "args");
+    ctx.Fail("expected a list of arguments, got " + ReadContext::Describe(*args));
+  }
+  const std::string method = "method \"" + std::string(name) + "\"";
+  // Fails at the method's key; argument values are read at their own.
+  auto failAtMethod = [&](const std::string& problem) {
+    ReadContext::Scope s(ctx, given.methodKey);
+    ctx.Fail(problem);
+  };
   boost::mp11::mp_for_each<Methods>([&](auto d) {
     if (found || name != d.name) return;
     found = true;
     using Args = typename MethodTraits<std::remove_cv_t<decltype(d.pointer)>>::Args;
-    if constexpr (boost::mp11::mp_size<Args>::value == 0) {
-      if (hasArg) ctx.Fail("method \"" + std::string(name) + "\" takes no argument");
-      bound = [m = d.pointer](void* self) { (static_cast<T*>(self)->*m)(); };
-    } else if constexpr (boost::mp11::mp_size<Args>::value == 1) {
-      using A = std::remove_cvref_t<boost::mp11::mp_first<Args>>;
-      if constexpr (HookArgument<A>()) {
-        if (!hasArg)
-          ctx.Fail("method \"" + std::string(name) + "\" takes an argument; give it as \"arg\"");
-        auto value = std::make_shared<A>();
-        {
-          ReadContext::Scope s(ctx, "arg");
-          ReadValue(*arg, *value, ctx);
-        }
-        bound = [m = d.pointer, value](void* self) { (static_cast<T*>(self)->*m)(*value); };
-      } else {
-        ctx.Fail("method \"" + std::string(name) + "\" takes an argument content cannot give");
-      }
-    } else {
-      ctx.Fail("method \"" + std::string(name) + "\" takes more than one argument");
+    constexpr size_t n = boost::mp11::mp_size<Args>::value;
+    const size_t count = args ? args->size() : arg ? 1 : 0;
+    if (count != n) {
+      if (n == 0) failAtMethod(method + " takes no argument");
+      if (n == 1 && count == 0) failAtMethod(method + " takes an argument; give it as \"arg\"");
+      failAtMethod(method + " takes " + CountOfArguments(n) + "; give " + (n == 1 ? "it" : "them") +
+                   " as \"args\": [...]" +
+                   (count ? ", not " + CountOfArguments(count) : std::string()));
     }
+    boost::mp11::mp_apply<std::tuple, Args>* none = nullptr;
+    [&]<class... P>(std::tuple<P...>*) {
+      if constexpr ((HookArgument<typename HookParameter<P>::Stored>() && ...)) {
+        using Bound = BoundMethodOf<T, decltype(d)::pointer, P...>;
+        auto values = std::make_shared<typename Bound::Stored>();
+        [&]<size_t... I>(std::index_sequence<I...>) {
+          [[maybe_unused]] auto read = [&](const Json& j, auto& out, size_t i, bool needed) {
+            ReadContext::Scope s(ctx, args ? "args" : "arg");
+            std::optional<ReadContext::Scope> element;
+            if (args) element.emplace(ctx, i);
+            if (needed && j.is_null()) ctx.Fail(method + " needs an object or component here");
+            ReadValue(j, out, ctx);
+          };
+          (read(args ? (*args)[I] : *arg, std::get<I>(*values), I, HookParameter<P>::kNeedsValue),
+           ...);
+        }
+        (std::index_sequence_for<P...>{});
+        bound = std::make_shared<Bound>(std::move(values));
+      } else {
+        failAtMethod(method + " takes an argument content cannot give");
+      }
+    }(none);
   });
-  if (!found) ctx.Fail(ctx.TypeName(typeid(T)) + " has no method \"" + std::string(name) + "\"");
+  if (!found)
+    failAtMethod(ctx.TypeName(typeid(T)) + " has no method \"" + std::string(name) + "\"");
   return bound;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A designer-wired list of calls with no arguments that a component invokes (a
 // button's click, a zone's enter). Persistent calls come from content and name a
-// target component, a method and at most one argument; listeners are added by
-// code. Invoke runs the persistent calls, then the listeners, each in order; a
-// call whose target is gone is skipped.
+// target component, a method and its arguments ("arg" for one, "args" for a
+// list); listeners are added by code. Invoke runs the persistent calls, then the
+// listeners, each in order; a call whose target, or an object or component it
+// passes, is gone is skipped.
 
 #include <functional>
 #include <memory>
@@ -11,9 +12,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
+
+class Component;
+
+// A method call bound from content, for any component of the method's type:
+// `self` finds in the component the object the method is called on.
+struct BoundCall {
+  std::shared_ptr<const BoundMethod> method;
+  void* (*self)(Component&) = nullptr;
+
+  explicit operator bool() const { return method != nullptr; }
+  void Call(Component& target) const { method->Call(self(target)); }
+  // The same call with the objects and components it passes pointed into a clone.
+  BoundCall Remapped(const CloneContext& ctx) const { return {method->Remapped(ctx), self}; }
+};
 
 class EventHook {
  public:
@@ -23,11 +39,12 @@ class EventHook {
     // As written in content, kept for writing back and for cloning.
     std::string targetPath;  // "Path/To/Obj:Type"
     std::string method;
-    nlohmann::json argument;  // null when the method takes none
+    nlohmann::json argument;   // "arg"; null when not given
+    nlohmann::json arguments;  // "args"; null when not given
     // The component called, and the same call for another target of its type, so
     // a clone can point the call at its copy.
     Ref<Object> targetObject;
-    std::function<void(Object&)> callOn;
+    BoundCall callOn;
   };
 
   void AddPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }

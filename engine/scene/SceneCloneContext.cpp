@@ -24,10 +24,13 @@ void SceneCloneContext::CloneHook(const EventHook& from, EventHook& to) const {
   for (const EventHook::PersistentCall& call : from.persistentCalls()) {
     EventHook::PersistentCall copy = call;
     Object* target = call.targetObject.get();
-    if (Object* mapped = target ? Mapped(target) : nullptr; mapped && call.callOn) {
-      copy.targetObject = Ref<Object>(mapped);
-      copy.target = mapped->anchor();
-      copy.call = [callOn = call.callOn, mapped] { callOn(*mapped); };
+    Object* mapped = target ? Mapped(target) : nullptr;
+    if (Object* to = mapped ? mapped : target; to && call.callOn) {
+      BoundCall callOn = call.callOn.Remapped(*this);
+      copy.callOn = callOn;
+      copy.targetObject = Ref<Object>(to);
+      copy.target = to->anchor();
+      copy.call = [callOn, to] { callOn.Call(static_cast<Component&>(*to)); };
     }
     to.AddPersistentCall(std::move(copy));
   }

@@ -34,9 +34,9 @@ void ValueCodec<EventHook>::Read(const Json& j, EventHook& out, ReadContext& ctx
       ctx.Fail("expected a call {\"target\": \"Path:Type\", \"method\": \"Name\"}, got " +
                ReadContext::Describe(entry));
     for (const auto& [key, value] : entry.items()) {
-      if (key != "target" && key != "method" && key != "arg") {
+      if (key != "target" && key != "method" && key != "arg" && key != "args") {
         ReadContext::Scope k(ctx, key);
-        ctx.Fail("unknown key \"" + key + "\" of a call (target, method, arg)");
+        ctx.Fail("unknown key \"" + key + "\" of a call (target, method, arg, args)");
       }
     }
     EventHook::PersistentCall call;
@@ -49,6 +49,7 @@ void ValueCodec<EventHook>::Read(const Json& j, EventHook& out, ReadContext& ctx
       ReadValue(entry.contains("method") ? entry["method"] : Json(), call.method, ctx);
     }
     if (entry.contains("arg")) call.argument = entry["arg"];
+    if (entry.contains("args")) call.arguments = entry["args"];
     out.AddPersistentCall(call);
     SceneReadContext& scene = SceneReadContext::Of(ctx);
     ctx.Defer([&out, &scene, i] {
@@ -58,12 +59,12 @@ void ValueCodec<EventHook>::Read(const Json& j, EventHook& out, ReadContext& ctx
         ReadContext::Scope k(scene, "target");
         target = &scene.FindComponent(bound.targetPath);
       }
-      ReadContext::Scope k(scene, "method");
       bound.callOn = scene.BindCall(*target, bound.method,
-                                    bound.argument.is_null() ? nullptr : &bound.argument);
+                                    {bound.argument.is_null() ? nullptr : &bound.argument,
+                                     bound.arguments.is_null() ? nullptr : &bound.arguments});
       bound.targetObject = Ref<Object>(target);
       bound.target = target->anchor();
-      bound.call = [callOn = bound.callOn, target] { callOn(*target); };
+      bound.call = [callOn = bound.callOn, target] { callOn.Call(*target); };
     });
   }
 }
@@ -76,6 +77,7 @@ Json ValueCodec<EventHook>::Write(const EventHook& hook, const WriteContext& ctx
     entry["target"] = target ? SceneWriteContext::Of(ctx).ComponentPath(*target) : call.targetPath;
     entry["method"] = call.method;
     if (!call.argument.is_null()) entry["arg"] = call.argument;
+    if (!call.arguments.is_null()) entry["args"] = call.arguments;
     out.push_back(std::move(entry));
   }
   return out;

@@ -5,7 +5,8 @@
 //   Ref<Transform>            the same, or {"component": "Path:Transform"}
 //   Ref<SomeComponent>        {"component": "Path:Type"} (":Type" may be left out)
 //   TemplateRef               {"template": "Name"}
-//   EventHook                 [{"target": "Path:Type", "method": "Name", "arg": value}]
+//   EventHook                 [{"target": "Path:Type", "method": "Name", "arg": value}],
+//                             or "args": [a, b] for a method of more parameters
 //   LayerMask                 a list of layer numbers [0, 8], or the bit set as a number
 //
 // References are resolved once the whole file exists (SceneReadContext); a clone
@@ -97,6 +98,18 @@ struct ValueCodec<Ref<U>> {
   static void Clone(const Ref<U>& from, Ref<U>& to, const CloneContext& ctx) {
     to = SceneCloneContext::Of(ctx).Remap(from);
   }
+};
+
+// A hook's or script call's argument for a parameter that points at an object or
+// a component: a reference in content, kept weakly; a call whose thing is gone
+// by then is skipped, as one whose target is gone.
+template <class U>
+requires std::is_same_v<U, GameObject> || std::is_base_of_v<Component, U>
+struct HookParameter<U*> {
+  using Stored = Ref<U>;
+  static bool Present(const Stored& stored) { return stored.get() != nullptr; }
+  static U* Pass(const Stored& stored) { return stored.get(); }
+  static constexpr bool kNeedsValue = true;
 };
 
 template <>

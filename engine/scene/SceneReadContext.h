@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/reflect/ReadContext.h"
+#include "engine/scene/EventHook.h"
 
 namespace engine {
 
@@ -35,10 +36,10 @@ class SceneReadContext : public ReadContext {
   // "Path/To/Obj:Type", ":Type[k]" picking the k-th component of that type.
   virtual Component& FindComponent(std::string_view reference) const = 0;
   virtual GameObject& FindTemplate(std::string_view name) const = 0;
-  // The call of `target`'s described method `method` with `arg` (null for none),
-  // for any target of the same type (a clone points it at its copy).
-  virtual std::function<void(Object&)> BindCall(const Component& target, std::string_view method,
-                                                const nlohmann::json* arg) = 0;
+  // The call of `target`'s described method `method` with its arguments, for
+  // any target of the same type (a clone points it at its copy).
+  virtual BoundCall BindCall(const Component& target, std::string_view method,
+                             const reflect::CallArguments& args) = 0;
 
   // "Name[k]" -> ("Name", k); a plain name gives k = -1.
   static std::pair<std::string_view, int> SplitIndex(std::string_view segment);

@@ -17,8 +17,9 @@
 //   engine::Component, `(BaseMover)` for one derived from another described
 //   class), then `registry.AddComponent<Mover>("Mover");`. The name is what
 //   content writes as "type" and after the ":" of a component reference.
-//   Described data members are fields; described methods with no or one argument
-//   are what hooks and delayed calls by name may call.
+//   Described data members are fields; described methods are what hooks and
+//   scripts may call (with "arg" for one argument, "args": [...] for more), and
+//   those without arguments what delayed calls by name may call.
 // - A data asset (derived from engine::DataAsset): the same description, then
 //   `registry.AddAsset<SpeedConfig>("SpeedConfig");`. Content files in assets/
 //   say `"type": "SpeedConfig"`.
@@ -78,10 +79,11 @@ class TypeRegistry {
     void (*read)(void* self, const Json& fields, ReadContext& ctx) = nullptr;
     Json (*write)(const void* self, const WriteContext& ctx) = nullptr;
     void (*clone)(const void* from, void* to, const CloneContext& ctx) = nullptr;
-    // A hook's call of `method` with `arg`, for any target of this type (given
-    // as fromComponent or fromAsset gives it).
-    std::function<void(void*)> (*bind)(std::string_view method, const Json* arg,
-                                       ReadContext& ctx) = nullptr;
+    // A hook's or script's call of `method` with its arguments, for any target
+    // of this type (given as fromComponent or fromAsset gives it).
+    std::shared_ptr<const BoundMethod> (*bind)(std::string_view method,
+                                               const reflect::CallArguments& args,
+                                               ReadContext& ctx) = nullptr;
   };
 
   struct ReferenceKind {
@@ -101,8 +103,8 @@ class TypeRegistry {
     e.componentType = &ComponentType::Of<T>();
     e.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     e.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
-    e.bind = [](std::string_view method, const Json* arg, ReadContext& ctx) {
-      return reflect::BindMethod<T>(method, arg, ctx);
+    e.bind = [](std::string_view method, const reflect::CallArguments& args, ReadContext& ctx) {
+      return reflect::BindMethod<T>(method, args, ctx);
     };
     Add(std::move(e));
   }

@@ -41,6 +41,6 @@ class GameController : public engine::Component {
 
   BOOST_DESCRIBE_CLASS(GameController, (),
                        (referenceManager, gameStatus, data, gamePreferences, ReloadScene,
-                        DestroyObjectsWithTag),
+                        DestroyObjectsWithTag, SetObjectRotation, ColliderTrigger, ColliderEnabled),
                        (), ())
 };

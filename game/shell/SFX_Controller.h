@@ -32,6 +32,7 @@ class SFX_Controller : public Singleton<SFX_Controller> {
 
   BOOST_DESCRIBE_CLASS(SFX_Controller, (),
                        (referenceManager, successSFX, failSFX, bonusSFX, arraySFX, clickSFX,
-                        PlayClickSound, PlaySuccessSound, PlayFailSound, PlayBonusSound),
+                        PlayClickSound, PlaySuccessSound, PlayFailSound, PlayBonusSound,
+                        PlaySpesificSFX),
                        (), ())
 };

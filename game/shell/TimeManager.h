@@ -23,5 +23,5 @@ class TimeManager : public Singleton<TimeManager> {
  private:
   engine::Routine TimeDelay(float delayValue, float timeValue);
 
-  BOOST_DESCRIBE_CLASS(TimeManager, (), (referenceManager, StopTime, StartTime), (), ())
+  BOOST_DESCRIBE_CLASS(TimeManager, (), (referenceManager, StopTime, StartTime, SetTime), (), ())
 };

@@ -39,6 +39,7 @@ class VFX_Controller : public Singleton<VFX_Controller> {
 
   BOOST_DESCRIBE_CLASS(VFX_Controller, (),
                        (referenceManager, successVFX, failVFX, bonusVFX, otherVFX, PlaySuccessVFX,
-                        PlayFailVFX, PlayBonusVFX, GetSuccessVFX, GetFailVFX, GetBonusVFX),
+                        PlayFailVFX, PlayBonusVFX, PlaySpesificVFX, GetSuccessVFX, GetFailVFX,
+                        GetBonusVFX),
                        (), ())
 };

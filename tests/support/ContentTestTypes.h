@@ -76,12 +76,13 @@ class Mover : public engine::Component {
     gLog.push_back(gameObject().name() + ":Awake");
   }
   void Add(int n) { added += n; }
-  void Twice(int, int) {}
+  void Twice(int a, int b) { added += a * b; }
+  void Poke(Pinger* p, int n) { p->pings += n; }
 
   BOOST_DESCRIBE_CLASS(Mover, (),
                        (speed, count, big, ratio, label, mode, v2, v3, v4, turn, tint, mask, list,
                         triple, stats, target, anchor, pinger, counter, spawn, blob, onHit, added,
-                        Add, Twice),
+                        Add, Twice, Poke),
                        (), ())
 };
 

@@ -110,6 +110,25 @@ TEST_F(HeadlessRunnerTest, ScriptedTapsAndCallsPlayLikeAPlayer) {
   EXPECT_EQ(Component(dump, "Canvas/TopBar/Money", "Text")["fields"]["text"], "set by script");
 }
 
+TEST_F(HeadlessRunnerTest, HooksAndScriptCallsPassArgumentLists) {
+  // The idle button's click rewired to a two-argument call, then tapped once
+  // the splash is gone: the time scale drops to 0.5 two seconds later.
+  options.scriptFile = Write("hook.json", R"({"actions": [
+    {"frame": 5, "set": "Canvas/IdleButton:Button.onClick",
+     "value": [{"target": "TimeManager:TimeManager", "method": "SetTime", "args": [2, 0.5]}]},
+    {"frame": 200, "tap": "Canvas/IdleButton"}
+  ]})");
+  options.frames = 315;
+  EXPECT_EQ(Run()["timeScale"], 1.0) << err.str();
+  options.frames = 330;
+  EXPECT_EQ(Run()["timeScale"], 0.5) << err.str();
+  // The same call straight from the script.
+  options.scriptFile = Write("call.json", R"({"actions": [
+    {"frame": 5, "call": "TimeManager:TimeManager.SetTime", "args": [0.5, 2]}]})");
+  options.frames = 40;
+  EXPECT_EQ(Run()["timeScale"], 2.0) << err.str();
+}
+
 TEST_F(HeadlessRunnerTest, QuitEndsTheRunEarlyAndStillSaves) {
   options.scriptFile = Write("quit.json", R"({"actions": [{"frame": 51, "quit": true}]})");
   const json dump = Run();
@@ -131,6 +150,10 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
       {R"({"actions": [{"frame": 1, "call": "IdleManager:IdleManager.Fly"}]})", "", 2, "Fly"},
       {R"({"actions": [{"frame": 1, "set": "asset:Nothing.x", "value": 1}]})", "", 2, "Nothing"},
       {R"({"actions": [{"frame": 1, "key": "F13"}]})", "", 2, "unknown key \"F13\""},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "arg": 2}]})", "", 2,
+       "method \"SetTime\" takes 2 arguments"},
+      {R"({"actions": [{"frame": 1, "call": "TimeManager:TimeManager.SetTime", "args": [1, "x"]}]})",
+       "", 2, "expected a number, got the string \"x\" (at /args/1)"},
       {R"({"actions": "none"})", "", 2, "\"actions\" list"},
       {R"({"actions": [{"frame": 1, "touch": {"phase": "began", "postion": [1, 2]}}]})", "", 2,
        "action 0: unknown key \"postion\""},

@@ -11,6 +11,7 @@ TEST(ScriptTest, ParsesEveryActionInFrameOrder) {
     {"frame": 30, "quit": true},
     {"frame": 2, "tap": "Canvas/IdleButton"},
     {"frame": 2, "call": "Hub:GameController.ReloadScene"},
+    {"frame": 2, "call": "Hub:TimeManager.SetTime", "args": [2, 0.5]},
     {"frame": 3, "set": "Canvas/Money:Text.text", "value": "x"},
     {"frame": 3, "set": "asset:RD_IdleData.gameSpeed", "value": 2},
     {"frame": 4, "touch": {"finger": 1, "phase": "began", "position": [10, 20]}},
@@ -21,21 +22,22 @@ TEST(ScriptTest, ParsesEveryActionInFrameOrder) {
     {"frame": 9, "reload": true}
   ]})");
   const auto& a = s.actions();
-  ASSERT_EQ(a.size(), 11u);
+  ASSERT_EQ(a.size(), 12u);
   EXPECT_EQ(a[0].frame, 2);
   EXPECT_EQ(std::get<action::Tap>(a[0].action).path, "Canvas/IdleButton");
   const auto& call = std::get<action::Call>(a[1].action);
   EXPECT_EQ(call.path, "Hub");
   EXPECT_EQ(call.type, "GameController");
   EXPECT_EQ(call.method, "ReloadScene");
-  const auto& setAsset = std::get<action::Set>(a[3].action);
+  EXPECT_EQ(std::get<action::Call>(a[2].action).args, nlohmann::json::parse("[2, 0.5]"));
+  const auto& setAsset = std::get<action::Set>(a[4].action);
   EXPECT_TRUE(setAsset.asset);
   EXPECT_EQ(setAsset.path, "RD_IdleData");
   EXPECT_EQ(setAsset.field, "gameSpeed");
-  EXPECT_EQ(std::get<action::Touch>(a[4].action).finger, 1);
-  EXPECT_FALSE(std::get<action::Key>(a[6].action).down);
-  EXPECT_FLOAT_EQ(std::get<action::Joystick>(a[7].action).y, -1.0f);
-  EXPECT_TRUE(std::holds_alternative<action::Quit>(a[10].action));
+  EXPECT_EQ(std::get<action::Touch>(a[5].action).finger, 1);
+  EXPECT_FALSE(std::get<action::Key>(a[7].action).down);
+  EXPECT_FLOAT_EQ(std::get<action::Joystick>(a[8].action).y, -1.0f);
+  EXPECT_TRUE(std::holds_alternative<action::Quit>(a[11].action));
 }
 
 TEST(ScriptTest, RefusesMalformedScriptsWithAMessage) {
@@ -47,6 +49,9 @@ TEST(ScriptTest, RefusesMalformedScriptsWithAMessage) {
       {"{\"actions\": [{\"frame\": 1, \"tap\": \"A\", \"quit\": true}]}", "has both"},
       {"{\"actions\": [{\"frame\": 1, \"call\": \"NoType\"}]}", "PATH:Type.Method"},
       {"{\"actions\": [{\"frame\": 1, \"set\": \"A:T.f\"}]}", "needs a \"value\""},
+      {R"({"actions": [{"frame": 1, "call": "A:T.M", "arg": 1, "args": [1]}]})",
+       "either \"arg\" or \"args\""},
+      {R"({"actions": [{"frame": 1, "call": "A:T.M", "args": 1}]})", "must be a list"},
       {"{\"actions\": [{\"frame\": 1, \"touch\": {\"phase\": \"hover\", \"position\": [0, 0]}}]}",
        "unknown touch phase \"hover\""},
       {"{\"actions\": [{\"frame\": 1, \"pointer\": \"sideways\"}]}", "\"down\" or \"up\""},

@@ -142,10 +142,35 @@ INSTANTIATE_TEST_SUITE_P(
             "/objects/0/components/0/fields/onHit/0/method", "takes an argument"},
         BadCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Add", "arg": "x"}]}}]}]})",
-            "/objects/0/components/0/fields/onHit/0/method/arg", "expected a whole number"},
+            "/objects/0/components/0/fields/onHit/0/arg", "expected a whole number"},
         BadCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Twice"}]}}]}]})",
-            "/objects/0/components/0/fields/onHit/0/method", "more than one argument"},
+            "/objects/0/components/0/fields/onHit/0/method",
+            "method \"Twice\" takes 2 arguments; give them as \"args\": [...]"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Twice", "arg": 2}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/method", "takes 2 arguments; give them as"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Twice", "args": [1, 2, 3]}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/method", "not 3 arguments"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Twice", "args": [1, "x"]}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/args/1", "expected a whole number"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Twice", "args": 1}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/args", "expected a list of arguments"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Add", "arg": 1, "args": [1]}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0", "either \"arg\" or \"args\""},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Poke", "args": [null, 1]}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/args/0", "needs an object or component"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Poke", "args": [{"component": "A:Mover"}, 1]}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/args/0", "is a Mover, not a Pinger"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Mover", "method": "Add", "args": []}]}}]}]})",
+            "/objects/0/components/0/fields/onHit/0/method", "takes an argument"},
         BadCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"onHit": [{"target": "A:Jumper", "method": "Add"}]}}]}]})",
             "/objects/0/components/0/fields/onHit/0/target", "unknown component type \"Jumper\""},

@@ -61,13 +61,13 @@ TEST_F(ContentTest, LoadsEveryFieldKindAndReference) {
   EXPECT_FALSE(player->GetComponents<Pinger>()[0]->enabled());
 
   m->onHit.Invoke();
-  EXPECT_EQ(m->pinger->pings, 1);
-  EXPECT_EQ(m->added, 5);
-  // A hook call whose target is gone is skipped.
+  EXPECT_EQ(m->pinger->pings, 11);  // Ping, then Poke(pinger, 10)
+  EXPECT_EQ(m->added, 11);          // Add(5), then Twice(2, 3)
+  // A hook call whose target, or a component it passes, is gone is skipped.
   Destroy(m->pinger->gameObject().GetComponent<Pinger>());
   runtime.Step(0.02);
   m->onHit.Invoke();
-  EXPECT_EQ(m->added, 10);
+  EXPECT_EQ(m->added, 22);
 }
 
 TEST_F(ContentTest, SceneWrittenBackLoadsAsTheSameObjectsAndFields) {
@@ -89,6 +89,8 @@ TEST_F(ContentTest, SceneWrittenBackLoadsAsTheSameObjectsAndFields) {
   EXPECT_EQ(first["objects"][0]["components"][0]["fields"]["pinger"],
             nlohmann::json({{"component", "World/Tree[1]:Pinger"}}));
   EXPECT_EQ(first["objects"][0]["components"][0]["fields"]["onHit"][1]["arg"], 5);
+  EXPECT_EQ(first["objects"][0]["components"][0]["fields"]["onHit"][2]["args"],
+            nlohmann::json::parse("[2, 3]"));
 }
 
 TEST_F(ContentTest, CloneOfTemplatePointsAtItsOwnChildrenAndKeepsOutsideReferences) {
@@ -114,8 +116,9 @@ TEST_F(ContentTest, CloneOfTemplatePointsAtItsOwnChildrenAndKeepsOutsideReferenc
     // The template's reference to itself now names the clone.
     EXPECT_EQ(m->spawn.get(), clone);
     EXPECT_TRUE(m->sawPingerAtAwake);
+    // Both calls reach the clone's lid: the passed component was remapped too.
     m->onHit.Invoke();
-    EXPECT_EQ(lid->GetComponent<Pinger>()->pings, 2);
+    EXPECT_EQ(lid->GetComponent<Pinger>()->pings, 5);
     EXPECT_EQ(crate->transform().GetChild(0)->gameObject().GetComponent<Pinger>()->pings, 0);
   }
   EXPECT_EQ(b->transform().position(), Vec3(5, 0, 0));
@@ -130,7 +133,7 @@ TEST_F(ContentTest, CloneOfTemplatePointsAtItsOwnChildrenAndKeepsOutsideReferenc
   EXPECT_EQ(m->counter, content.assets().Get<IntVariable>("Coins"));
   EXPECT_FALSE(twin->GetComponents<Pinger>()[0]->enabled());
   m->onHit.Invoke();
-  EXPECT_EQ(m->added, 5);  // the "Player:Mover" call points at the twin
+  EXPECT_EQ(m->added, 11);  // the "Player:Mover" calls point at the twin
   EXPECT_EQ(player->GetComponent<Mover>()->added, 0);
 }
 
