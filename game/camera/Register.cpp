@@ -12,6 +12,12 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<RotatorCamera>("RotatorCamera");
   registry.AddAsset<SimpleFollow>("SimpleFollow");
   registry.AddAsset<SmoothCameraRotate>("SmoothCameraRotate");
+  registry.AddAsset<CD_CameraData>("CD_CameraData");
+  registry.AddComponent<BasicCameraRotation>("BasicCameraRotation");
   registry.AddComponent<CameraController>("CameraController");
+  registry.AddComponent<RotateToCamera>("RotateToCamera");
+  registry.AddComponent<ScrollAndPinch>("ScrollAndPinch");
+  registry.AddComponent<Screenshake>("Screenshake");
+  registry.AddComponent<TouchCameraRotation>("TouchCameraRotation");
   registry.AddComponent<SmoothCamera>("SmoothCamera");
 }

@@ -51,8 +51,9 @@ void LoadFinite(const char* key, float& field) {
 }  // namespace
 
 void Variables::Awake() {
+  firstLaunch_ = PlayerPrefs::GetInt("HasPlayed") == 0;
   if (!data || !rewardData) return;
-  if (PlayerPrefs::GetInt("HasPlayed") != 0) {
+  if (!firstLaunch_) {
     GetVariables();
     return;
   }

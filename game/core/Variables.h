@@ -38,12 +38,17 @@ class Variables : public engine::Component {
   void GetVariables();
   void SaveGame();
 
+  // Whether this launch found no "HasPlayed": the loader marks the key before
+  // anyone else can read it, so the tutorial asks here instead.
+  bool firstLaunch() const { return firstLaunch_; }
+
   // Puts the money and the farm worth into the preferences store (not yet on
   // disk): a purchase stores them with its own keys, so one write keeps both.
   static void StoreMoney(RD_IdleData& data);
 
  private:
   float sinceSave_ = 0.0f;
+  bool firstLaunch_ = false;
 
   BOOST_DESCRIBE_CLASS(Variables, (),
                        (referenceManager, data, rewardData, boostData, gamePreferences,

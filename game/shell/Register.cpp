@@ -2,6 +2,11 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/ReflectedTypes.h"
+#include "game/shell/CD_TutorialData.h"
+#include "game/shell/FPSDisplay.h"
+#include "game/shell/GIFSprite.h"
+#include "game/shell/InternetChecker.h"
+#include "game/shell/RatingManager.h"
 
 void RegisterShellTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TimeManager>("TimeManager");
@@ -11,4 +16,9 @@ void RegisterShellTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<VFX_Controller>("VFX_Controller");
   registry.AddComponent<SettingsManager>("SettingsManager");
   registry.AddComponent<TutorialManager>("TutorialManager");
+  registry.AddAsset<CD_TutorialData>("CD_TutorialData");
+  registry.AddComponent<InternetChecker>("InternetChecker");
+  registry.AddComponent<RatingManager>("RatingManager");
+  registry.AddComponent<FPSDisplay>("FPSDisplay");
+  registry.AddComponent<GIFSprite>("GIFSprite");
 }

@@ -57,7 +57,7 @@ class GameFixture : public ::testing::Test {
     Close();
     engine::PlayerPrefs::Reset();
     engine::WallClock::Pin(std::nullopt);
-    engine::AudioListener::SetMixer(nullptr);
+    engine::AudioListener::Reset();  // a test that turned the sound off leaves it on
     engine::Vibrator::SetCurrent(nullptr);
     engine::Debug::SetEcho(true);
   }

@@ -131,9 +131,13 @@ TEST_F(IdleTest, UnsetLabelsEndOnlyTheLabelWrite) {
   engine::Guarded("a test", [] { IdleManager::Instance()->DecreaseMoney(2); });
   EXPECT_EQ(data().moneyAmountDouble, 4.0);
   EXPECT_EQ(money().text, "$0.0") << "the label object keeps its old text";
-  int missing = 0;
-  for (const auto& line : log.lines()) missing += line.rfind("MissingReference", 0) == 0;
-  EXPECT_EQ(missing, 4) << "frames 20 and 30 of the income, then the two calls";
+  int income = 0, calls = 0;
+  for (const auto& line : log.lines()) {
+    income += line.rfind("MissingReference in Update of \"IdleManager\"", 0) == 0;
+    calls += line.rfind("MissingReference in a test", 0) == 0;
+  }
+  EXPECT_EQ(income, 2) << "frames 20 and 30";
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
