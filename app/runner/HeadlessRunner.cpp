@@ -153,6 +153,14 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
       // A quit, or a request to end the process, still saves and dumps.
       if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
+      if (o.afterFrame) {
+        if (std::string failure = o.afterFrame(runtime); !failure.empty()) {
+          runtime.SetFrameStart(nullptr);
+          runtime.Quit();
+          err << "driftwood: " << failure << "\n";
+          return kExitFailed;
+        }
+      }
     }
     runtime.SetFrameStart(nullptr);
     runtime.Quit();

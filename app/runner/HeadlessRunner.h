@@ -4,8 +4,13 @@
 // then the application-quit notice and a summary or a JSON dump of the state.
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+
+namespace engine {
+class Runtime;
+}
 
 namespace driftwood {
 
@@ -20,6 +25,9 @@ struct HeadlessOptions {
   std::string prefsFile;  // empty: the user's data folder
   std::string dumpFile;   // empty: a short summary; "-": standard output
   uint64_t seed = 1;
+  // Called after every frame (the screenshot front end draws here); a non-empty
+  // result ends the run with that message and status kExitFailed.
+  std::function<std::string(engine::Runtime&)> afterFrame;
 };
 
 // Exit statuses.
@@ -27,6 +35,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadCommandLine = 2;  // also a bad script
 inline constexpr int kExitBadContent = 3;
 inline constexpr int kExitNotSaved = 4;  // the run's last save failed
+inline constexpr int kExitFailed = 5;    // the run could not do its job (no picture written)
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 

@@ -9,12 +9,19 @@
 namespace engine {
 
 float Camera::aspect() const {
-  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  const float w = static_cast<float>(Screen::width()) * rect.z;
+  const float h = static_cast<float>(Screen::height()) * rect.w;
+  return h > 0.0f ? w / h : 1.0f;
+}
+
+bool Camera::fullScreen() const {
+  return rect.x <= 0.0f && rect.y <= 0.0f && rect.x + rect.z >= 1.0f && rect.y + rect.w >= 1.0f;
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& p) const {
-  const float x = 2.0f * p.x / static_cast<float>(Screen::width()) - 1.0f;
-  const float y = 2.0f * p.y / static_cast<float>(Screen::height()) - 1.0f;
+  const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+  const float x = 2.0f * (p.x - rect.x * sw) / (rect.z * sw) - 1.0f;
+  const float y = 2.0f * (p.y - rect.y * sh) / (rect.w * sh) - 1.0f;
   const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
   // The point on the plane one unit ahead, in camera space (left-handed, +z ahead).
   const Vec3 local{x * tanHalf * aspect(), y * tanHalf, 1.0f};
@@ -29,8 +36,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   if (std::fabs(local.z) < 1e-6f) return {0.0f, 0.0f, local.z};
   const float x = local.x / (local.z * tanHalf * aspect());
   const float y = local.y / (local.z * tanHalf);
-  return {(x + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
-          (y + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
+  const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+  return {(rect.x + (x + 1.0f) * 0.5f * rect.z) * sw, (rect.y + (y + 1.0f) * 0.5f * rect.w) * sh,
+          local.z};
 }
 
 Camera* Camera::main() {

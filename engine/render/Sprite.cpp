@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -11,6 +12,23 @@ std::unique_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::str
   if (!in) {
     error = file.string() + ": cannot be opened";
     return nullptr;
+  }
+  if (file.extension() == ".json") {
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      error = file.string() + ": not a JSON object";
+      return nullptr;
+    }
+    const auto glyph = json.find("glyph");
+    if (glyph == json.end() || !glyph->is_string() || glyph->get<std::string>().empty()) {
+      error = file.string() + ": \"glyph\" must name an icon of the icon font";
+      return nullptr;
+    }
+    // Icons are square; the size is the one they are drawn at on the reference screen.
+    auto sprite = Create(file.filename().string(), 128, 128);
+    sprite->file_ = file;
+    sprite->glyph_ = glyph->get<std::string>();
+    return sprite;
   }
   // Signature (8), IHDR length (4) and type (4), then width and height, big-endian.
   std::array<unsigned char, 24> head{};

@@ -64,4 +64,20 @@ TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
   (void)untagged;
 }
 
+TEST(CameraTest, AnInsetCameraMapsItsOwnRectOfTheScreen) {
+  Runtime runtime;
+  Screen::SetSize(1000, 2000);
+  GameObject* o = runtime.scene().CreateObject("Preview");
+  auto* cam = o->AddComponent<Camera>();
+  o->transform().SetPosition({0, 5, 0});
+  cam->rect = {0.5f, 0.25f, 0.5f, 0.25f};  // 500 x 500 pixels from (500, 500)
+  EXPECT_FALSE(cam->fullScreen());
+  EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+  // The rect's centre is the camera's forward; a point ahead lands there.
+  ExpectNear(cam->ScreenPointToRay({750, 750, 0}).direction, o->transform().forward());
+  const Vec3 p = cam->WorldToScreenPoint({0, 5, 10});
+  EXPECT_NEAR(p.x, 750.0f, 1e-3f);
+  EXPECT_NEAR(p.y, 750.0f, 1e-3f);
+}
+
 }  // namespace

@@ -62,4 +62,21 @@ TEST(SpriteTest, SizeFromThePngHeaderAndBadFilesNamed) {
   EXPECT_NE(error.find("fake.png: not a PNG file"), std::string::npos) << error;
 }
 
+TEST(SpriteTest, AJsonFileNamesAnIconGlyphAndAMissingNameIsRefused) {
+  testsupport::TempDir dir;
+  std::ofstream(dir / "coins.json") << R"({"glyph": "monetization_on"})";
+  std::ofstream(dir / "empty.json") << R"({"glyph": ""})";
+  std::ofstream(dir / "broken.json") << "{";
+  std::string error;
+  auto coins = Sprite::Load(dir / "coins.json", error);
+  ASSERT_TRUE(coins) << error;
+  EXPECT_EQ(coins->glyph(), "monetization_on");
+  EXPECT_EQ(coins->width(), coins->height());
+  for (const char* bad : {"empty.json", "broken.json"}) {
+    error.clear();
+    EXPECT_FALSE(Sprite::Load(dir / bad, error)) << bad;
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// The game in a window: loads the island, opens the window, and each frame
+// turns SDL's events into engine input, steps the game by the real time that
+// passed, draws it and plays its sounds. Also renders screenshots offscreen on
+// top of the headless runner.
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/runner/HeadlessRunner.h"
+
+union SDL_Event;
+
+namespace engine {
+class Runtime;
+class Content;
+}  // namespace engine
+
+namespace driftwood {
+
+class GameWindow;
+
+struct WindowOptions {
+  HeadlessOptions run;       // content, scene, prefs, seed; script, fps and frames for screenshots
+  bool framesGiven = false;  // the window closes itself after run.frames
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::string screenshot;  // a PNG of frame run.frames instead of a window
+};
+
+// Status of RunWindow when no window can be opened (no display).
+inline constexpr int kExitNoDisplay = -1;
+
+// True when a display server is there to open a window on, or SDL was told
+// which video driver to use.
+bool HasDisplay();
+// Plays in a window until it is closed (or after --frames). Progress is saved
+// through the game's quit, focus and pause handlers.
+int RunWindow(const WindowOptions& options, std::ostream& out, std::ostream& err);
+// Plays like the headless runner and writes frame `run.frames` as a PNG.
+int RunScreenshot(const WindowOptions& options, std::ostream& out, std::ostream& err);
+
+class Frontend {
+ public:
+  explicit Frontend(WindowOptions options);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Opens the window and the sound, loads the content and opens the scene.
+  // False with `error` when the window cannot open; throws ContentError for
+  // bad content.
+  bool Start(std::string& error);
+  // One frame: events, a game step of `deltaSeconds`, drawing. False once the
+  // player has closed the window.
+  bool Frame(double deltaSeconds);
+  // Delivers the quit (the game saves) once.
+  void Quit();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  GameWindow& window() { return *window_; }
+
+ private:
+  struct Services;
+  void Handle(const SDL_Event& event);
+
+  WindowOptions options_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<GameWindow> window_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<engine::Content> content_;
+  bool closed_ = false;
+};
+
+}  // namespace driftwood

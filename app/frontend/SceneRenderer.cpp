@@ -1,0 +1,600 @@
+#include "app/frontend/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/frontend/Meshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace driftwood {
+
+namespace {
+
+using engine::Mat4;
+using engine::Vec3;
+using engine::Vec4;
+
+// The art direction's palette, linear enough for our flat look.
+const Vec3 kSky{0.74f, 0.90f, 0.97f};
+const Vec3 kSkyAmbient{0.48f, 0.54f, 0.62f};
+const Vec3 kGroundAmbient{0.34f, 0.31f, 0.27f};
+const Vec3 kWaterShallow{0.180f, 0.769f, 0.839f};  // #2EC4D6
+const Vec3 kWaterDeep{0.106f, 0.553f, 0.710f};     // #1B8DB5
+constexpr float kSeaLevel = -0.15f;
+constexpr float kFogStart = 45.0f;
+constexpr float kFogEnd = 190.0f;
+
+Vec4 ToVec4(const engine::Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+const char* kFog = R"(
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+vec3 Fog(vec3 c, float distance) {
+  float f = clamp((distance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+  return mix(c, uFogColor, f);
+}
+)";
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aModel0;
+layout(location = 2) in vec4 aModel1;
+layout(location = 3) in vec4 aModel2;
+layout(location = 4) in vec4 aModel3;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  vLight = uLightViewProj * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+std::string LitFragment() {
+  return std::string(kFog) + R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vLight;
+uniform vec3 uEye;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uShadows;
+uniform highp sampler2DShadow uShadowMap;
+out vec4 oColor;
+float Lit() {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (uShadows < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+    return 1.0;
+  vec2 t = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float z = p.z - 0.002;
+  float s = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, z));
+  return s * 0.25;
+}
+void main() {
+  // The face's own normal, turned toward the eye: flat shading at any scale.
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  vec3 toEye = uEye - vWorld;
+  if (dot(n, toEye) < 0.0) n = -n;
+  float facing = max(dot(n, -uLightDir), 0.0);
+  float light = facing > 0.0 ? facing * mix(0.25, 1.0, Lit()) : 0.0;
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  // A warm sun over a cool sky.
+  vec3 c = vColor.rgb * (ambient + uLightColor * vec3(1.0, 0.94, 0.84) * light * 0.72);
+  oColor = vec4(Fog(c, length(toEye)), vColor.a);
+}
+)";
+}
+
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aModel0;
+layout(location = 2) in vec4 aModel1;
+layout(location = 3) in vec4 aModel2;
+layout(location = 4) in vec4 aModel3;
+uniform mat4 uViewProj;
+void main() {
+  gl_Position = uViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+const char* kDepthFragment = R"(
+out vec4 oColor;
+void main() { oColor = vec4(1.0); }
+)";
+
+const char* kWaterVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform float uLevel;
+out vec3 vWorld;
+void main() {
+  vWorld = vec3(uEye.x + aCorner.x * 2000.0, uLevel, uEye.z + aCorner.y * 2000.0);
+  gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+std::string WaterFragment() {
+  return std::string(kFog) + R"(
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform vec3 uShallow;
+uniform vec3 uDeep;
+uniform float uTime;
+out vec4 oColor;
+void main() {
+  float d = length(vWorld.xz);
+  vec3 c = mix(uShallow, uDeep, smoothstep(12.0, 60.0, d));
+  // Soft moving ripples: two crossing waves brighten their crests.
+  float w = sin(vWorld.x * 0.9 + uTime * 1.3) * sin(vWorld.z * 0.7 - uTime * 1.1);
+  c += vec3(0.06) * smoothstep(0.55, 0.95, w);
+  oColor = vec4(Fog(c, length(uEye - vWorld)), 1.0);
+}
+)";
+}
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPositionSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  vWorld = aPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aPositionSize.w;
+  gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+std::string ParticleFragment() {
+  return std::string(kFog) + R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 oColor;
+void main() {
+  float a = vColor.a * (1.0 - smoothstep(0.38, 0.5, length(vCorner)));
+  if (a <= 0.01) discard;
+  oColor = vec4(Fog(vColor.rgb, length(uEye - vWorld)), a);
+}
+)";
+}
+
+const char* kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vColor = aColor;
+  vWorld = aPosition;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+std::string LineFragment() {
+  return std::string(kFog) + R"(
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 oColor;
+void main() { oColor = vec4(Fog(vColor.rgb, length(uEye - vWorld)), vColor.a); }
+)";
+}
+
+GLint U(GLuint program, const char* name) {
+  return glGetUniformLocation(program, name);
+}
+
+void SetFog(GLuint program) {
+  glUniform3fv(U(program, "uFogColor"), 1, glm::value_ptr(kSky));
+  glUniform2f(U(program, "uFog"), kFogStart, kFogEnd);
+}
+
+// The camera's view (our world is left-handed with +z ahead; GL looks down -z).
+Mat4 ViewOf(const engine::Camera& camera) {
+  const auto& t = camera.transform();
+  const Mat4 world = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (GLuint p : {lit_, depth_, water_, sprite_, line_}) glDeleteProgram(p);
+  for (auto& s : shapes_) {
+    glDeleteVertexArrays(1, &s.vao);
+    glDeleteBuffers(1, &s.vbo);
+  }
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteBuffers(1, &quadVbo_);
+  glDeleteVertexArrays(1, &lineVao_);
+  glDeleteBuffers(1, &lineVbo_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteTextures(1, &shadowTexture_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+  const std::string lit = LitFragment(), water = WaterFragment(), particle = ParticleFragment(),
+                    line = LineFragment();
+  if (!(lit_ = gl::Program(kLitVertex, lit.c_str(), error))) return false;
+  if (!(depth_ = gl::Program(kDepthVertex, kDepthFragment, error))) return false;
+  if (!(water_ = gl::Program(kWaterVertex, water.c_str(), error))) return false;
+  if (!(sprite_ = gl::Program(kParticleVertex, particle.c_str(), error))) return false;
+  if (!(line_ = gl::Program(kLineVertex, line.c_str(), error))) return false;
+
+  glGenBuffers(1, &instanceBuffer_);
+  for (int i = 0; i < kShapes; ++i) {
+    const auto triangles = PrimitiveTriangles(static_cast<engine::PrimitiveType>(i));
+    Shape& s = shapes_[i];
+    s.vertices = static_cast<GLsizei>(triangles.size());
+    glGenVertexArrays(1, &s.vao);
+    glGenBuffers(1, &s.vbo);
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
+                 triangles.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    for (GLuint a = 1; a <= 5; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
+  }
+
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), nullptr);
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<void*>(sizeof(Vec4)));
+  glVertexAttribDivisor(2, 1);
+
+  glGenVertexArrays(1, &lineVao_);
+  glGenBuffers(1, &lineVbo_);
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                        reinterpret_cast<void*>(sizeof(Vec3)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    error = "the shadow map's frame buffer is not complete";
+    return false;
+  }
+  return true;
+}
+
+void SceneRenderer::Collect(engine::Scene& scene) {
+  for (auto& list : opaque_) list.clear();
+  transparent_.clear();
+  particles_.clear();
+  strips_.clear();
+  hasLight_ = false;
+  for (engine::GameObject* object : scene.objects()) {
+    if (!object->activeInHierarchy() || object->destroying()) continue;
+    for (const auto& component : object->components()) {
+      if (!component->enabled() || component->destroying()) continue;
+      engine::Component* c = component.get();
+      if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
+        const Vec4 colour = ToVec4(mesh->finalColor());
+        if (colour.w <= 0.0f) continue;
+        Instance instance{object->transform().localToWorldMatrix(), colour};
+        const int shape = static_cast<int>(mesh->shape);
+        if (colour.w < 0.999f) {
+          transparent_.push_back({shape, instance});
+        } else {
+          opaque_[shape].push_back(instance);
+        }
+      } else if (auto* light = dynamic_cast<engine::Light*>(c)) {
+        if (hasLight_) continue;
+        hasLight_ = true;
+        lightDirection_ = glm::normalize(light->direction());
+        lightColour_ = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+      } else if (auto* system = dynamic_cast<engine::ParticleSystem*>(c)) {
+        for (const auto& p : system->particles()) {
+          const float life = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+          // Fade out over the last third of a particle's life.
+          const float fade = std::clamp((1.0f - life) * 3.0f, 0.0f, 1.0f);
+          Vec4 colour = ToVec4(p.color);
+          colour.w *= fade;
+          particles_.push_back({Vec4(p.position, p.size * (0.6f + 0.4f * fade)), colour});
+        }
+      } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
+        if (line->positionCount() < 2) continue;
+        LineStrip strip{
+            {}, line->startWidth, line->endWidth, ToVec4(line->startColor), ToVec4(line->endColor)};
+        const Mat4 toWorld = object->transform().localToWorldMatrix();
+        for (const Vec3& p : line->positions()) {
+          strip.points.push_back(line->useWorldSpace ? p : Vec3(toWorld * Vec4(p, 1.0f)));
+        }
+        strips_.push_back(std::move(strip));
+      }
+    }
+  }
+}
+
+void SceneRenderer::DrawWorld(engine::Scene& scene, int width, int height) {
+  Collect(scene);
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* c : scene.FindObjectsOfType<engine::Camera>()) {
+    if (c->enabled() && c->fullScreen()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](auto* a, auto* b) { return a->depth < b->depth; });
+  glViewport(0, 0, width, height);
+  glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl::stats().drawCalls = 0;
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], 0, 0, width, height, i > 0);
+}
+
+void SceneRenderer::DrawInsets(engine::Scene& scene, int width, int height) {
+  std::vector<engine::Camera*> cameras;
+  for (engine::Camera* c : scene.FindObjectsOfType<engine::Camera>()) {
+    if (c->enabled() && !c->fullScreen()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](auto* a, auto* b) { return a->depth < b->depth; });
+  for (engine::Camera* c : cameras) {
+    const int x = static_cast<int>(std::lround(c->rect.x * width));
+    const int y = static_cast<int>(std::lround(c->rect.y * height));
+    const int w = static_cast<int>(std::lround(c->rect.z * width));
+    const int h = static_cast<int>(std::lround(c->rect.w * height));
+    if (w <= 0 || h <= 0) continue;
+    DrawCamera(*c, x, y, w, h, true);
+  }
+  glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists,
+                                  GLint program) {
+  (void)program;
+  size_t total = 0;
+  for (const auto& l : lists) total += l.size();
+  if (total == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Instance)), nullptr,
+               GL_STREAM_DRAW);
+  size_t base = 0;
+  for (int s = 0; s < kShapes; ++s) {
+    const auto& list = lists[s];
+    if (list.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base * sizeof(Instance)),
+                    static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data());
+    glBindVertexArray(shapes_[s].vao);
+    for (GLuint a = 0; a < 5; ++a) {
+      const size_t offset = base * sizeof(Instance) + a * sizeof(Vec4);
+      glVertexAttribPointer(1 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(offset));
+    }
+    glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[s].vertices, static_cast<GLsizei>(list.size()));
+    ++gl::stats().drawCalls;
+    base += list.size();
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawShadowMap(const Mat4& lightViewProj) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glUseProgram(depth_);
+  glUniformMatrix4fv(U(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  DrawInstances(opaque_, depth_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w, int h,
+                               bool clearColour) {
+  const float aspect = static_cast<float>(w) / static_cast<float>(h);
+  const float nearPlane = std::max(camera.nearClipPlane, 0.01f);
+  const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
+  const Mat4 projection = glm::perspective(
+      glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+  const Mat4 viewProj = projection * ViewOf(camera);
+  const Vec3 eye = camera.transform().position();
+  const engine::Quat rotation = camera.transform().rotation();
+  const Vec3 forward = rotation * engine::vec3::forward;
+
+  // The shadow map covers the ground the camera looks at.
+  Vec3 focus = eye + forward * 20.0f;
+  if (forward.y < -0.05f) focus = eye + forward * ((0.0f - eye.y) / forward.y);
+  const float radius = std::clamp(glm::length(focus - eye) * 1.3f, 20.0f, 60.0f);
+  const Vec3 lightDir = hasLight_ ? lightDirection_ : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
+  const Vec3 up = std::fabs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightViewProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 240.0f) *
+                             glm::lookAt(focus - lightDir * 120.0f, focus, up);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  if (hasLight_) DrawShadowMap(lightViewProj);
+
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
+  glClear(GL_DEPTH_BUFFER_BIT | (clearColour ? GL_COLOR_BUFFER_BIT : 0));
+  glDisable(GL_SCISSOR_TEST);
+
+  // Opaque shapes, back faces culled (our left-handed world flips the winding).
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glUseProgram(lit_);
+  glUniformMatrix4fv(U(lit_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(U(lit_, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  glUniform3fv(U(lit_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(U(lit_, "uLightDir"), 1, glm::value_ptr(lightDir));
+  const Vec3 lightColour = hasLight_ ? lightColour_ : Vec3(0.6f);
+  glUniform3fv(U(lit_, "uLightColor"), 1, glm::value_ptr(lightColour));
+  glUniform3fv(U(lit_, "uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+  glUniform3fv(U(lit_, "uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+  glUniform1f(U(lit_, "uShadows"), hasLight_ ? 1.0f : 0.0f);
+  SetFog(lit_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glUniform1i(U(lit_, "uShadowMap"), 0);
+  DrawInstances(opaque_, lit_);
+  glDisable(GL_CULL_FACE);
+
+  DrawWater(viewProj, eye);
+
+  // See-through shapes from the back to the front.
+  if (!transparent_.empty()) {
+    std::sort(transparent_.begin(), transparent_.end(), [&](const auto& a, const auto& b) {
+      return glm::length(Vec3(a.instance.model[3]) - eye) >
+             glm::length(Vec3(b.instance.model[3]) - eye);
+    });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUseProgram(lit_);
+    for (const auto& t : transparent_) {
+      for (auto& l : scratch_) l.clear();
+      scratch_[t.shape].push_back(t.instance);
+      DrawInstances(scratch_, lit_);
+    }
+    glDepthMask(GL_TRUE);
+  }
+
+  DrawParticlesAndLines(viewProj, eye, rotation * engine::vec3::right, rotation * engine::vec3::up);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glViewport(x, y, w, h);
+}
+
+void SceneRenderer::DrawWater(const Mat4& viewProj, const Vec3& eye) {
+  glUseProgram(water_);
+  glUniformMatrix4fv(U(water_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(U(water_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform1f(U(water_, "uLevel"), kSeaLevel);
+  glUniform3fv(U(water_, "uShallow"), 1, glm::value_ptr(kWaterShallow));
+  glUniform3fv(U(water_, "uDeep"), 1, glm::value_ptr(kWaterDeep));
+  glUniform1f(U(water_, "uTime"), engine::Time::time());
+  SetFog(water_);
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  ++gl::stats().drawCalls;
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawParticlesAndLines(const Mat4& viewProj, const Vec3& eye,
+                                          const Vec3& camRight, const Vec3& camUp) {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  if (!strips_.empty()) {
+    // Each segment is a ribbon turned toward the eye.
+    lines_.clear();
+    for (const LineStrip& s : strips_) {
+      const size_t n = s.points.size();
+      for (size_t i = 0; i + 1 < n; ++i) {
+        const float t0 = static_cast<float>(i) / (n - 1), t1 = static_cast<float>(i + 1) / (n - 1);
+        const Vec3 a = s.points[i], b = s.points[i + 1];
+        Vec3 side = glm::cross(b - a, eye - (a + b) * 0.5f);
+        if (glm::length(side) < 1e-6f) continue;
+        side = glm::normalize(side) * 0.5f;
+        const Vec3 sa = side * glm::mix(s.startWidth, s.endWidth, t0);
+        const Vec3 sb = side * glm::mix(s.startWidth, s.endWidth, t1);
+        const Vec4 ca = glm::mix(s.startColor, s.endColor, t0);
+        const Vec4 cb = glm::mix(s.startColor, s.endColor, t1);
+        lines_.insert(
+            lines_.end(),
+            {{a - sa, ca}, {a + sa, ca}, {b + sb, cb}, {a - sa, ca}, {b + sb, cb}, {b - sb, cb}});
+      }
+    }
+    if (!lines_.empty()) {
+      glUseProgram(line_);
+      glUniformMatrix4fv(U(line_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3fv(U(line_, "uEye"), 1, glm::value_ptr(eye));
+      SetFog(line_);
+      glBindVertexArray(lineVao_);
+      glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines_.size() * sizeof(LineVertex)),
+                   lines_.data(), GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lines_.size()));
+      ++gl::stats().drawCalls;
+    }
+  }
+  if (!particles_.empty()) {
+    glUseProgram(sprite_);
+    glUniformMatrix4fv(U(sprite_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(U(sprite_, "uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(U(sprite_, "uRight"), 1, glm::value_ptr(camRight));
+    glUniform3fv(U(sprite_, "uUp"), 1, glm::value_ptr(camUp));
+    SetFog(sprite_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(particles_.size() * sizeof(ParticleVertex)),
+                 particles_.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(particles_.size()));
+    ++gl::stats().drawCalls;
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace driftwood

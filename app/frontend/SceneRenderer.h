@@ -1,0 +1,96 @@
+#pragma once
+// Draws the 3D scene: every active mesh renderer as its primitive shape in its
+// colour (instanced, one draw per shape), lit by the scene's directional light
+// with a shadow map, fogged toward the horizon, over an endless sea; then
+// particles and lines. Cameras draw in depth order; insets (a camera whose rect
+// is not the whole screen, such as the world window's preview) draw after the UI.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/frontend/Gl.h"
+#include "engine/math/Math.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+
+namespace driftwood {
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Needs a current GL context. False with `error` when a shader fails.
+  bool Init(std::string& error);
+
+  // Full-screen cameras (the sky colour when there is none). Pixels.
+  void DrawWorld(engine::Scene& scene, int width, int height);
+  // Inset cameras, over whatever was drawn.
+  void DrawInsets(engine::Scene& scene, int width, int height);
+
+ private:
+  struct Instance {
+    engine::Mat4 model;
+    engine::Vec4 color;
+  };
+  struct Shape {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLsizei vertices = 0;
+  };
+  static constexpr int kShapes = 6;
+
+  void Collect(engine::Scene& scene);
+  void DrawCamera(const engine::Camera& camera, int x, int y, int w, int h, bool clearColour);
+  void DrawShadowMap(const engine::Mat4& lightViewProj);
+  void DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists, GLint program);
+  void DrawWater(const engine::Mat4& viewProj, const engine::Vec3& eye);
+  void DrawParticlesAndLines(const engine::Mat4& viewProj, const engine::Vec3& eye,
+                             const engine::Vec3& camRight, const engine::Vec3& camUp);
+
+  GLuint lit_ = 0, depth_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
+  std::array<Shape, kShapes> shapes_{};
+  GLuint instanceBuffer_ = 0;
+  GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
+  int shadowSize_ = 1024;
+  GLuint quadVao_ = 0, quadVbo_ = 0;  // water and particle corners
+  GLuint particleBuffer_ = 0;
+  GLuint lineVao_ = 0, lineVbo_ = 0;
+
+  // This frame's scene, gathered once for all cameras.
+  std::array<std::vector<Instance>, kShapes> opaque_;
+  std::array<std::vector<Instance>, kShapes> scratch_;
+  struct Transparent {
+    int shape;
+    Instance instance;
+  };
+  std::vector<Transparent> transparent_;
+  struct ParticleVertex {
+    engine::Vec4 positionSize;
+    engine::Vec4 color;
+  };
+  std::vector<ParticleVertex> particles_;
+  struct LineVertex {
+    engine::Vec3 position;
+    engine::Vec4 color;
+  };
+  std::vector<LineVertex> lines_;
+  struct LineStrip {
+    std::vector<engine::Vec3> points;
+    float startWidth, endWidth;
+    engine::Vec4 startColor, endColor;
+  };
+  std::vector<LineStrip> strips_;
+  engine::Vec3 lightDirection_{0.0f, -1.0f, 0.0f};
+  engine::Vec3 lightColour_{1.0f};
+  bool hasLight_ = false;
+};
+
+}  // namespace driftwood

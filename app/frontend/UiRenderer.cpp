@@ -1,0 +1,412 @@
+#include "app/frontend/UiRenderer.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Window.h"
+
+namespace driftwood {
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+const char* kVertex = R"(
+layout(location = 0) in vec4 aPositionUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aLocalHalf;
+layout(location = 3) in vec4 aParams;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLocalHalf;
+out vec4 vParams;
+void main() {
+  vUv = aPositionUv.zw;
+  vColor = aColor;
+  vLocalHalf = aLocalHalf;
+  vParams = aParams;
+  gl_Position = vec4(aPositionUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLocalHalf;
+in vec4 vParams;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+  vec4 c = vColor;
+  vec2 p = vLocalHalf.xy;
+  vec2 half_ = vLocalHalf.zw;
+  float mode = vParams.z;
+  if (mode < 0.5) {
+    c *= texture(uTexture, vUv);
+  } else if (mode < 1.5) {
+    c.a *= texture(uTexture, vUv).r;
+  } else if (mode < 2.5) {
+    // A rounded rectangle, anti-aliased over one pixel.
+    float r = vParams.x;
+    vec2 q = abs(p) - half_ + r;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  } else {
+    float outer = min(half_.x, half_.y);
+    float d = max(length(p) - outer, outer - vParams.x - length(p));
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  if (vParams.y < 0.9999) {
+    // Clockwise from the top.
+    float a = atan(p.x, p.y);
+    if (a < 0.0) a += 6.2831853;
+    if (a > vParams.y * 6.2831853) discard;
+  }
+  if (c.a <= 0.002) discard;
+  oColor = c;
+}
+)";
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Color Scaled(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// Lines of `text` broken at newlines and, where a line is wider than `width`,
+// at the last space that fits.
+std::vector<std::string> Wrap(const Fonts& fonts, const Fonts::Page& page, float k,
+                              const std::string& text, float width) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string rest = text.substr(start, end - start);
+    while (!rest.empty() && fonts.Width(page, rest) * k > width + 0.5f) {
+      size_t cut = rest.size();
+      size_t space = std::string::npos;
+      while ((space = rest.rfind(' ', cut - 1)) != std::string::npos && space > 0) {
+        if (fonts.Width(page, rest.substr(0, space)) * k <= width + 0.5f) break;
+        cut = space;
+      }
+      if (space == std::string::npos || space == 0) break;  // one long word: let it run over
+      lines.push_back(rest.substr(0, space));
+      rest = rest.substr(space + 1);
+    }
+    lines.push_back(rest);
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  glDeleteProgram(program_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteTextures(1, &white_);
+  for (auto& [sprite, texture] : textures_) glDeleteTextures(1, &texture);
+}
+
+void UiRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
+  fonts_.SetSearchFolders(std::move(folders));
+}
+
+bool UiRenderer::Init(std::string& error) {
+  if (!(program_ = gl::Program(kVertex, kFragment, error))) return false;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (GLuint a = 0; a < 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(a * 4 * sizeof(float)));
+  }
+  glBindVertexArray(0);
+  const unsigned char white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
+
+GLuint UiRenderer::TextureOf(const engine::Sprite& sprite) {
+  if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+  GLuint texture = 0;
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels =
+      sprite.file().empty() ? nullptr : stbi_load(sprite.file().string().c_str(), &w, &h, &n, 4);
+  if (pixels) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    stbi_image_free(pixels);
+  } else if (!sprite.file().empty()) {
+    engine::Debug::Log("Sprite \"" + sprite.name() +
+                       "\" cannot be decoded: " + stbi_failure_reason());
+  }
+  textures_[&sprite] = texture;  // 0: drawn as a plain rectangle from now on
+  return texture;
+}
+
+void UiRenderer::Quad(Rect r, float u0, float v0, float u1, float v1, Color c, Mode mode,
+                      GLuint texture, Rect clip, float radius, float fill, Rect shape) {
+  if (r.width <= 0.0f || r.height <= 0.0f || c.a <= 0.0f) return;
+  if (shape.width <= 0.0f) shape = r;
+  const Rect visible = Intersect(r, clip);
+  if (visible.width <= 0.0f || visible.height <= 0.0f) return;
+  if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip)) {
+    batches_.push_back({texture, clip, vertices_.size(), 0});
+  }
+  const engine::Vec2 centre = shape.center();
+  const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
+  auto v = [&](float x, float y, float u, float vv) {
+    return Vertex{x,   y,   u,      vv,           c.r,
+                  c.g, c.b, c.a,    x - centre.x, y - centre.y,
+                  hw,  hh,  radius, fill,         static_cast<float>(mode),
+                  0.0f};
+  };
+  // Screen y grows up; texture rows go down: the top edge takes v0.
+  const Vertex bl = v(r.x, r.y, u0, v1), br = v(r.x + r.width, r.y, u1, v1);
+  const Vertex tr = v(r.x + r.width, r.y + r.height, u1, v0), tl = v(r.x, r.y + r.height, u0, v0);
+  vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+  batches_.back().count += 6;
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, Rect rect, Rect clip, float alpha,
+                           bool pressed, bool dimmed, float scale) {
+  Color c = image.color;
+  c.a *= alpha;
+  if (pressed) {
+    c = Scaled(c, 0.8f);
+    // Sink: a little smaller about the centre.
+    const float dx = rect.width * 0.03f, dy = rect.height * 0.03f;
+    rect = {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
+  }
+  if (dimmed) {
+    const float grey = (c.r + c.g + c.b) / 3.0f;
+    c = {glm::mix(c.r, grey, 0.6f), glm::mix(c.g, grey, 0.6f), glm::mix(c.b, grey, 0.6f),
+         c.a * 0.6f};
+  }
+  const Rect shape = rect;
+  float u1 = 1.0f, v0 = 0.0f, radial = 1.0f;
+  if (image.type == engine::ImageType::Filled) {
+    const float f = image.shownFill();
+    switch (image.fillMethod) {
+      case engine::FillMethod::Horizontal:
+        rect.width *= f;
+        u1 = f;
+        break;
+      case engine::FillMethod::Vertical:
+        rect.height *= f;
+        v0 = 1.0f - f;
+        break;
+      case engine::FillMethod::Radial360:
+        radial = f;
+        if (f <= 0.0f) return;
+        break;
+    }
+  }
+  const engine::Sprite* sprite = image.sprite;
+  if (sprite && !sprite->glyph().empty()) {
+    // An icon: the font's square glyph, as large as fits, centred.
+    const float side = std::min(rect.width, rect.height);
+    const auto* icon = fonts_.IconFor(sprite->glyph(), static_cast<int>(std::lround(side)));
+    if (!icon) return;
+    const Rect square{rect.x + (rect.width - side) * 0.5f, rect.y + (rect.height - side) * 0.5f,
+                      side, side};
+    Quad(square, 0, 0, 1, 1, c, kAlpha, icon->texture, clip, 0, radial, square);
+    return;
+  }
+  if (sprite) {
+    if (GLuint texture = TextureOf(*sprite)) {
+      Quad(rect, 0.0f, v0, u1, 1.0f, c, kTexture, texture, clip, 0, radial, shape);
+      return;
+    }
+  }
+  if (image.type == engine::ImageType::Filled &&
+      image.fillMethod == engine::FillMethod::Radial360) {
+    const float outer = std::min(shape.width, shape.height) * 0.5f;
+    Quad(shape, 0, 0, 1, 1, c, kRing, white_, clip, std::max(2.0f, outer * 0.28f), radial, shape);
+    return;
+  }
+  // A panel: rounded corners, round when it is a square button; none when it
+  // covers the screen's width (a backdrop).
+  const bool backdrop = shape.width >= static_cast<float>(width_) * 0.98f;
+  const bool round = inJoystick_ || (image.GetComponent<engine::Button>() &&
+                                     std::fabs(shape.width - shape.height) < 0.03f * shape.width);
+  float radius =
+      backdrop ? 0.0f : std::min(28.0f * scale, std::min(shape.width, shape.height) * 0.5f);
+  if (round) radius = shape.width * 0.5f;
+  const bool raised =
+      !backdrop && c.a > 0.5f &&
+      (image.GetComponent<engine::Button>() || image.GetComponent<engine::Window>());
+  if (raised && !pressed) {
+    // The art direction's #263238 shadow under panels and buttons.
+    const float drop = std::max(2.0f, 10.0f * scale);
+    Rect s = shape;
+    s.y -= drop;
+    Quad(s, 0, 0, 1, 1, {0.149f, 0.196f, 0.220f, 0.35f * c.a}, kPanel, white_, clip, radius, radial,
+         s);
+  }
+  Quad(rect, 0, 0, 1, 1, c, kPanel, white_, clip, radius, radial, shape);
+}
+
+void UiRenderer::DrawText(const engine::Text& text, Rect rect, Rect clip, float scale,
+                          float alpha) {
+  if (text.text.empty() || !fontsLoaded_) return;
+  const float px = static_cast<float>(text.fontSize) * scale;
+  if (px < 1.0f) return;
+  const Fonts::Page& page = fonts_.PageFor(static_cast<int>(std::lround(px)));
+  const float k = px / static_cast<float>(page.pixelSize);
+  const auto lines = Wrap(fonts_, page, k, text.text, rect.width);
+  const float lineHeight = (page.ascent - page.descent + page.lineGap) * k;
+  const float block = lineHeight * static_cast<float>(lines.size()) - page.lineGap * k;
+  const int a = static_cast<int>(text.alignment);
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  float top = rect.y + rect.height;
+  if (row == 1) top = rect.y + (rect.height + block) * 0.5f;
+  if (row == 2) top = rect.y + block;
+  Color c = text.color;
+  c.a *= alpha;
+  const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f;
+  const float shadow = std::max(1.0f, px / 16.0f);
+  for (int pass = light ? 0 : 1; pass < 2; ++pass) {
+    // A soft dark copy under light text keeps it readable over the island.
+    const Color colour = pass == 0 ? Color{0.149f, 0.196f, 0.220f, c.a * 0.45f} : c;
+    const float ox = pass == 0 ? shadow : 0.0f, oy = pass == 0 ? -shadow : 0.0f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const float w = fonts_.Width(page, lines[i]) * k;
+      float pen = rect.x;
+      if (column == 1) pen = rect.x + (rect.width - w) * 0.5f;
+      if (column == 2) pen = rect.x + rect.width - w;
+      const float baseline = top - page.ascent * k - static_cast<float>(i) * lineHeight;
+      for (uint32_t cp : Fonts::Decode(lines[i])) {
+        const Fonts::Glyph* g = page.Find(cp);
+        if (!g) continue;
+        const Rect q{pen + g->x0 * k + ox, baseline - g->y1 * k + oy, (g->x1 - g->x0) * k,
+                     (g->y1 - g->y0) * k};
+        Quad(q, g->u0, g->v0, g->u1, g->v1, colour, kAlpha, page.texture, clip);
+        pen += g->advance * k;
+      }
+    }
+  }
+}
+
+void UiRenderer::DrawNode(engine::Transform& node, Rect clip, float alpha) {
+  engine::GameObject& object = node.gameObject();
+  if (!object.activeInHierarchy() || object.destroying()) return;
+  // A floating stick shows only under the thumb; its parts are round.
+  const bool wasInJoystick = inJoystick_;
+  if (auto* stick = object.GetComponent<engine::Joystick>(); stick && stick->enabled()) {
+    if (stick->floating && !stick->held()) return;
+    inJoystick_ = true;
+  }
+  if (auto* rt = object.GetComponent<engine::RectTransform>(); rt && rt->enabled()) {
+    const Rect rect = rt->ScreenRect();
+    const float scale = rt->screenScale().y;
+    const auto* button = object.GetComponent<engine::Button>();
+    const bool pressed = button && button->enabled() && button->pressed();
+    const bool dimmed = button && button->enabled() && !button->interactable;
+    if (auto* image = object.GetComponent<engine::Image>(); image && image->enabled()) {
+      DrawImage(*image, rect, clip, alpha, pressed, dimmed, scale);
+    }
+    if (auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
+      DrawText(*text, rect, clip, scale, dimmed ? alpha * 0.6f : alpha);
+    }
+    if (auto* scroll = object.GetComponent<engine::ScrollView>(); scroll && scroll->enabled()) {
+      clip = Intersect(clip, rect);
+    }
+  }
+  for (engine::Transform* child : node.children()) DrawNode(*child, clip, alpha);
+  inJoystick_ = wasInJoystick;
+}
+
+void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (!fontsLoaded_) {
+    std::string error;
+    fontsLoaded_ = fonts_.Load(error);
+    if (!fontsLoaded_) {
+      static bool said = false;
+      if (!said) engine::Debug::Log("No UI text: " + error);
+      said = true;
+    }
+  }
+  std::vector<engine::Canvas*> canvases;
+  for (engine::Canvas* c : scene.FindObjectsOfType<engine::Canvas>()) {
+    // Nested canvases are drawn with their parent's hierarchy.
+    const engine::Transform* parent = c->transform().parent();
+    if (c->enabled() && !(parent && parent->gameObject().GetComponentInParent<engine::Canvas>())) {
+      canvases.push_back(c);
+    }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+  vertices_.clear();
+  batches_.clear();
+  const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  for (engine::Canvas* canvas : canvases) DrawNode(canvas->transform(), screen, 1.0f);
+  if (vertices_.empty()) return;
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(glGetUniformLocation(program_, "uScreen"), static_cast<float>(width),
+              static_cast<float>(height));
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Batch& b : batches_) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
+              static_cast<GLsizei>(std::ceil(b.clip.width)),
+              static_cast<GLsizei>(std::ceil(b.clip.height)));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++gl::stats().drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace driftwood
