@@ -35,10 +35,13 @@ target_link_libraries(PkgConfig::BULLET INTERFACE
   "${DRIFTWOOD_WEB_BULLET}/lib/libBulletCollision.a"
   "${DRIFTWOOD_WEB_BULLET}/lib/libLinearMath.a")
 
-add_library(SDL2::SDL2 INTERFACE IMPORTED)
-target_include_directories(SDL2::SDL2 SYSTEM INTERFACE "${DRIFTWOOD_WEB_SDL2}/include"
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE "${DRIFTWOOD_WEB_SDL2}/include"
   "${DRIFTWOOD_WEB_SDL2}/include/SDL2")
-target_link_libraries(SDL2::SDL2 INTERFACE "${DRIFTWOOD_WEB_SDL2}/lib/libSDL2.a")
+target_link_libraries(PkgConfig::SDL2 INTERFACE "${DRIFTWOOD_WEB_SDL2}/lib/libSDL2.a")
+# OpenGL ES 3.0 is WebGL 2, which emscripten's own GL library provides.
+add_library(PkgConfig::GLES INTERFACE IMPORTED)
+target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 # Without this, exceptions are compiled out and the first throw aborts; the
 # content loader and the prefs store rely on catching them.

@@ -45,4 +45,44 @@ mergeInto(LibraryManager.library, {
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     navigator.vibrate(0);
   },
+
+  // Files the game replaces (engine/device/DurableFile) are mirrored into the
+  // browser's localStorage, which writes at once: a save made while the tab is
+  // being hidden or closed is kept. Bytes go over as one character each. 1 when
+  // kept (or when there is no browser storage to keep it in, under node).
+  driftwood_persist_file: function (path, data, size) {
+    if (typeof window === 'undefined' || !window.localStorage) return 1;
+    let text = '';
+    for (let i = 0; i < size; i += 8192) {
+      text += String.fromCharCode.apply(null, HEAPU8.subarray(data + i, data + Math.min(size, i + 8192)));
+    }
+    try {
+      window.localStorage.setItem('driftwood:file:' + UTF8ToString(path), text);
+      return 1;
+    } catch (e) {
+      err('driftwood: the browser did not keep ' + UTF8ToString(path) + ': ' + e);
+      return 0;
+    }
+  },
+
+  // Before main: the mirrored files come back into the page's file system.
+  $driftwoodRestoreFiles: function () {
+    if (typeof window === 'undefined' || !window.localStorage) return;
+    for (let i = 0; i < window.localStorage.length; ++i) {
+      const key = window.localStorage.key(i);
+      if (!key || !key.startsWith('driftwood:file:')) continue;
+      const path = key.slice('driftwood:file:'.length);
+      const text = window.localStorage.getItem(key);
+      const bytes = new Uint8Array(text.length);
+      for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k) & 0xff;
+      try {
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
+        FS.writeFile(path, bytes);
+      } catch (e) {
+        err('driftwood: cannot restore ' + path + ': ' + e);
+      }
+    }
+  },
+  driftwood_persist_file__postset: 'addOnPreRun(driftwoodRestoreFiles);',
+  driftwood_persist_file__deps: ['$driftwoodRestoreFiles'],
 });

@@ -60,6 +60,7 @@ class Frontend {
   void Quit();
 
   engine::Runtime& runtime() { return *runtime_; }
+  const engine::Content& content() const { return *content_; }
   GameWindow& window() { return *window_; }
 
  private:
