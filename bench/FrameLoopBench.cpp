@@ -1,7 +1,7 @@
 // The frame loop's per-component cost.
 #include <benchmark/benchmark.h>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     o->AddComponent<SphereCollider>()->radius = 0.4f;
     bodies.push_back(rb);
   }
-  PhysicsWorld& world = scene.physics();
+  PhysicsWorld& world = PhysicsWorld::Of(scene);
   world.Step(0.02f);
   int n = 0;
   for (auto _ : state) {

@@ -1,8 +1,10 @@
 // Per-frame cost of waiting routines; goal: 10,000 waiting routines under 0.5 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/Wait.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

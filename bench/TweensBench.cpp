@@ -1,7 +1,7 @@
 // Per-frame cost of running tweens; goal: 10,000 concurrent tweens under 1 ms a frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

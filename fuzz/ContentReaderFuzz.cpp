@@ -7,8 +7,8 @@
 
 #include "engine/assets/Content.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "tests/support/ContentTestTypes.h"
 
 namespace {

@@ -4,11 +4,13 @@
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
 #include "game/player/Register.h"
+#include "game/resources/Register.h"
 #include "game/shell/Register.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterResourcesTypes(registry);
   RegisterShellTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);

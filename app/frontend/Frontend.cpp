@@ -17,7 +17,7 @@
 #include "engine/reflect/ContentError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/frontend/SceneRenderer.h"
@@ -68,6 +69,7 @@ void GameWindow::Resized() {
 }
 
 void GameWindow::Draw(engine::Scene& scene) {
+  gl::stats().drawCalls = 0;
   scene_->DrawWorld(scene, width_, height_);
   ui_->Draw(scene, width_, height_);
   scene_->DrawInsets(scene, width_, height_);

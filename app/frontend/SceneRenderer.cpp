@@ -83,13 +83,8 @@ float Lit() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (uShadows < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
     return 1.0;
-  vec2 t = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float z = p.z - 0.002;
-  float s = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, z));
-  return s * 0.25;
+  // One tap: the linear compare filter blends the four nearest texels.
+  return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 }
 void main() {
   // The face's own normal, turned toward the eye: flat shading at any scale.
@@ -382,7 +377,6 @@ void SceneRenderer::DrawWorld(engine::Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl::stats().drawCalls = 0;
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], 0, 0, width, height, i > 0);
 }
 
@@ -440,7 +434,14 @@ void SceneRenderer::DrawShadowMap(const Mat4& lightViewProj) {
   glUniformMatrix4fv(U(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  DrawInstances(opaque_, depth_);
+  // Ground sheets (planes, quads) receive shadows but cast none worth their fill.
+  for (int s = 0; s < kShapes; ++s) {
+    const auto shape = static_cast<engine::PrimitiveType>(s);
+    const bool sheet =
+        shape == engine::PrimitiveType::Plane || shape == engine::PrimitiveType::Quad;
+    scratch_[s] = sheet ? std::vector<Instance>{} : opaque_[s];
+  }
+  DrawInstances(scratch_, depth_);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -18,8 +18,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace driftwood {

@@ -5,7 +5,7 @@
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace driftwood {
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/log/Debug.h"
@@ -107,10 +108,16 @@ bool Animator::Holds(const AnimatorCondition& c, std::vector<Value*>& triggers) 
 
 void Animator::LateUpdate() {
   stateTime_ += Time::deltaTime();
+  TakeTransition();
+  ApplyPose();
+}
+
+void Animator::TakeTransition() {
   for (const AnimatorTransition& t : transitions) {
     if (!t.from.empty() && t.from != current_) continue;
     // A transition from any state does not re-enter the state it leads to.
     if (t.from.empty() && t.to == current_) continue;
+    if (t.exitTime >= 0.0f && stateTime_ < t.exitTime) continue;
     std::vector<Value*> triggers;
     bool all = true;
     for (const AnimatorCondition& c : t.conditions) all = all && Holds(c, triggers);
@@ -119,6 +126,99 @@ void Animator::LateUpdate() {
     current_ = t.to;
     stateTime_ = 0.0f;
     return;
+  }
+}
+
+Vec3 Animator::Rest(Transform& target, AnimatedProperty property) {
+  auto [it, added] = rest_.try_emplace(RestKey{&target, property}, Vec3(0.0f));
+  if (added) {
+    switch (property) {
+      case AnimatedProperty::LocalPosition:
+        it->second = target.localPosition();
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        it->second = target.localEulerAngles();
+        break;
+      case AnimatedProperty::LocalScale:
+        it->second = target.localScale();
+        break;
+    }
+  }
+  return it->second;
+}
+
+void Animator::ApplyPose() {
+  const AnimatorMotion* motion = nullptr;
+  for (const AnimatorMotion& m : motions)
+    if (m.state == current_) motion = &m;
+  if (!motion || motion->clips.empty()) return;
+
+  // The one or two clips to play and their weights.
+  const AnimatorBlendClip* a = &motion->clips.front();
+  const AnimatorBlendClip* b = nullptr;
+  float weightB = 0.0f;
+  if (!motion->blendParameter.empty() && motion->clips.size() > 1) {
+    const float p = GetFloat(motion->blendParameter);
+    const auto& clips = motion->clips;
+    if (p >= clips.back().threshold) {
+      a = &clips.back();
+    } else if (p > clips.front().threshold) {
+      for (size_t i = 1; i < clips.size(); ++i) {
+        if (p <= clips[i].threshold) {
+          a = &clips[i - 1];
+          b = &clips[i];
+          const float span = b->threshold - a->threshold;
+          weightB = span > 0.0f ? (p - a->threshold) / span : 1.0f;
+          break;
+        }
+      }
+    }
+  }
+
+  // Each animated property as clip a and clip b would set it; a property one
+  // clip leaves alone reads its rest value there.
+  struct Pose {
+    Transform* target;
+    AnimatedProperty property;
+    Vec3 a;
+    Vec3 b;
+  };
+  std::vector<Pose> pose;
+  auto sample = [&](const AnimationClip* clip, Vec3 Pose::*side, bool evaluate) {
+    if (!clip) return;
+    const float t = clip->ClipTime(stateTime_);
+    for (const AnimationCurve& c : clip->curves) {
+      Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
+      if (!target) continue;
+      auto it = std::find_if(pose.begin(), pose.end(), [&](const Pose& p) {
+        return p.target == target && p.property == c.property;
+      });
+      if (it == pose.end()) {
+        const Vec3 rest = Rest(*target, c.property);
+        pose.push_back({target, c.property, rest, rest});
+        it = pose.end() - 1;
+      }
+      if (evaluate) (*it).*side = c.Evaluate(t);
+    }
+  };
+  // Whatever any clip of the state moves is the state's: at rest where the
+  // clips playing now leave it alone.
+  for (const AnimatorBlendClip& c : motion->clips) sample(c.clip, &Pose::a, false);
+  sample(a->clip, &Pose::a, true);
+  if (b) sample(b->clip, &Pose::b, true);
+  for (Pose& p : pose) p.a = b ? LerpUnclamped(p.a, p.b, weightB) : p.a;
+  for (const Pose& p : pose) {
+    switch (p.property) {
+      case AnimatedProperty::LocalPosition:
+        p.target->SetLocalPosition(p.a);
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        p.target->SetLocalEulerAngles(p.a);
+        break;
+      case AnimatedProperty::LocalScale:
+        p.target->SetLocalScale(p.a);
+        break;
+    }
   }
 }
 

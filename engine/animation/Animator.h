@@ -12,7 +12,16 @@
 // FixedUpdate of the frame has set its parameters: the first transition whose
 // `from` is the current state (or empty: any state) and whose conditions all
 // hold is taken, and the triggers it tested are consumed. A trigger that no
-// transition consumes stays set until ResetTrigger.
+// transition consumes stays set until ResetTrigger. A transition with an exit
+// time waits until its state has played that many seconds.
+//
+// A state may play clips (`motions`): one clip, or a blend of clips by a float
+// parameter (each clip at its threshold, the two nearest the parameter's value
+// weighted linearly, the ends held beyond the first and last). The pose is
+// written to the animated transforms in LateUpdate, after the transitions.
+// Every property any clip of the state animates belongs to the state: where the
+// clips playing now leave it alone, it takes the rest value it had before it
+// was first animated.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -21,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -51,8 +61,25 @@ struct AnimatorTransition {
   std::string from;  // empty: from any state
   std::string to;
   std::vector<AnimatorCondition> conditions;
+  // Seconds the state must have played first; negative: no wait.
+  float exitTime = -1.0f;
 };
-BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions))
+BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions, exitTime))
+
+struct AnimatorBlendClip {
+  AnimationClip* clip = nullptr;
+  float threshold = 0.0f;
+};
+BOOST_DESCRIBE_STRUCT(AnimatorBlendClip, (), (clip, threshold))
+
+// What a state plays: its clips in ascending threshold order, blended by
+// `blendParameter` (a float; empty: the first clip alone).
+struct AnimatorMotion {
+  std::string state;
+  std::string blendParameter;
+  std::vector<AnimatorBlendClip> clips;
+};
+BOOST_DESCRIBE_STRUCT(AnimatorMotion, (), (state, blendParameter, clips))
 
 class Animator : public Component {
  public:
@@ -60,6 +87,7 @@ class Animator : public Component {
   std::vector<std::string> states;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorTransition> transitions;
+  std::vector<AnimatorMotion> motions;
 
   // FNV-1a 32-bit of the UTF-8 bytes, as a signed int (same bits).
   static int StringToHash(std::string_view name);
@@ -104,13 +132,28 @@ class Animator : public Component {
   Value* Find(int hash, AnimatorParameterType type, bool create, const char* op);
   const Value* Find(int hash, AnimatorParameterType type, const char* op) const;
   bool Holds(const AnimatorCondition& c, std::vector<Value*>& triggers);
+  void TakeTransition();
+  void ApplyPose();
+  // The rest value of an animated property, taken the first time it is animated.
+  Vec3 Rest(Transform& target, AnimatedProperty property);
 
   std::unordered_map<int, Value> values_;
+  struct RestKey {
+    const Transform* target;
+    AnimatedProperty property;
+    bool operator==(const RestKey&) const = default;
+  };
+  struct RestHash {
+    size_t operator()(const RestKey& k) const {
+      return std::hash<const void*>()(k.target) * 3 + static_cast<size_t>(k.property);
+    }
+  };
+  std::unordered_map<RestKey, Vec3, RestHash> rest_;
   std::string current_;
   float stateTime_ = 0.0f;
   bool ready_ = false;
 
-  BOOST_DESCRIBE_CLASS(Animator, (), (states, parameters, transitions), (), ())
+  BOOST_DESCRIBE_CLASS(Animator, (), (states, parameters, transitions, motions), (), ())
 };
 
 }  // namespace engine

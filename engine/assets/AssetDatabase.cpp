@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/TypeRegistry.h"
@@ -71,19 +72,52 @@ bool AssetDatabase::ReferenceOf(const Asset* asset, std::string& kind, std::stri
 
 GameObject* AssetDatabase::FindTemplate(std::string_view name) const {
   auto it = templateRoots_.find(name);
-  return it == templateRoots_.end() ? nullptr : it->second.get();
+  return it == templateRoots_.end() ? nullptr : it->second.root.get();
 }
 
-void AssetDatabase::AddTemplate(std::string name, GameObject& root) {
+void AssetDatabase::AddTemplate(std::string name, GameObject& root, std::function<void()> build) {
   if (templateRoots_.count(name))
     throw std::invalid_argument("template \"" + name + "\" exists already");
-  templateRoots_.emplace(std::move(name), Ref<GameObject>(&root));
+  templateRoots_.emplace(std::move(name), Template{Ref<GameObject>(&root), std::move(build)});
+}
+
+GameObject* AssetDatabase::WholeTemplate(std::string_view name, std::string& problem) {
+  auto it = templateRoots_.find(name);
+  if (it == templateRoots_.end() || !it->second.root) {
+    problem = "unknown template \"" + std::string(name) + "\"";
+    return nullptr;
+  }
+  Template& t = it->second;
+  if (t.building) {
+    std::string chain;
+    for (auto at = std::find(building_.begin(), building_.end(), name); at != building_.end(); ++at)
+      chain += *at + " -> ";
+    problem = "instance cycle: template \"" + std::string(name) + "\" would contain itself (" +
+              chain + std::string(name) + ")";
+    return nullptr;
+  }
+  if (t.build) {
+    t.building = true;
+    building_.push_back(it->first);
+    auto build = std::move(t.build);
+    t.build = nullptr;
+    try {
+      build();
+    } catch (...) {
+      building_.pop_back();
+      t.building = false;
+      throw;
+    }
+    building_.pop_back();
+    t.building = false;
+  }
+  return t.root.get();
 }
 
 std::string AssetDatabase::TemplateName(const GameObject* object) const {
   if (!object || &object->scene() != &templates_) return {};
-  for (const auto& [name, root] : templateRoots_) {
-    if (root.get() == object) return name;
+  for (const auto& [name, t] : templateRoots_) {
+    if (t.root.get() == object) return name;
   }
   return {};
 }

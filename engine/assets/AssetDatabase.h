@@ -5,6 +5,7 @@
 // until the database goes, so components may hold assets by plain pointer.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +50,14 @@ class AssetDatabase {
   Scene& templates() { return templates_; }
   const Scene& templates() const { return templates_; }
   GameObject* FindTemplate(std::string_view name) const;
-  void AddTemplate(std::string name, GameObject& root);
+  // `build`, when given, reads the template's file into `root` the first time
+  // the template is needed whole (WholeTemplate); until then references may
+  // already point at the root.
+  void AddTemplate(std::string name, GameObject& root, std::function<void()> build = {});
+  // The template read whole, to be copied as an instance: built first if need
+  // be. Nullptr, with the reason in `problem`, for an unknown template or one
+  // that is being built (an instance of itself, directly or through others).
+  GameObject* WholeTemplate(std::string_view name, std::string& problem);
   // The name of the template whose root `object` is, or empty.
   std::string TemplateName(const GameObject* object) const;
 
@@ -70,7 +78,13 @@ class AssetDatabase {
   std::map<std::pair<std::string, std::string>, Loaded> loaded_;
   std::unordered_map<const Asset*, std::pair<std::string, std::string>> referenceOf_;
   Scene templates_{"templates"};
-  std::map<std::string, Ref<GameObject>, std::less<>> templateRoots_;
+  struct Template {
+    Ref<GameObject> root;
+    std::function<void()> build;  // empty once built
+    bool building = false;
+  };
+  std::map<std::string, Template, std::less<>> templateRoots_;
+  std::vector<std::string> building_;  // templates being built, outermost first
 };
 
 }  // namespace engine

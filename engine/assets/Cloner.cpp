@@ -17,10 +17,11 @@ struct Pair {
   const TypeRegistry::Entry* entry;
 };
 
-GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent,
+GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent, GameObject* into,
                      const TypeRegistry& registry, SceneCloneContext& ctx,
                      std::vector<Pair>& pairs) {
-  GameObject& copy = *scene.CreateObject(original.name(), parent);
+  GameObject& copy = into ? *into : *scene.CreateObject(original.name(), parent);
+  copy.SetName(original.name());
   ctx.Map(original, copy);
   copy.SetTag(original.tag());
   copy.SetLayer(original.layer());
@@ -44,18 +45,16 @@ GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent
   }
   for (const Transform* child : t.children()) {
     if (!child->gameObject().destroying())
-      CopyTree(child->gameObject(), scene, &copy.transform(), registry, ctx, pairs);
+      CopyTree(child->gameObject(), scene, &copy.transform(), nullptr, registry, ctx, pairs);
   }
   return copy;
 }
 
-}  // namespace
-
-GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
-                        const TypeRegistry& registry, SceneCloneContext& ctx) {
+GameObject& Clone(const GameObject& original, Scene& scene, Transform* parent, GameObject* into,
+                  const TypeRegistry& registry, SceneCloneContext& ctx) {
   Scene::ActivationBatch batch(scene);
   std::vector<Pair> pairs;
-  GameObject& root = CopyTree(original, scene, parent, registry, ctx, pairs);
+  GameObject& root = CopyTree(original, scene, parent, into, registry, ctx, pairs);
   // Fields are copied once every copy exists, so references can be remapped.
   for (const Pair& p : pairs) {
     p.entry->clone(p.entry->fromComponent(const_cast<Component&>(*p.from)),
@@ -63,6 +62,18 @@ GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* par
     if (!p.from->enabled()) p.to->SetEnabled(false);
   }
   return root;
+}
+
+}  // namespace
+
+GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
+                        const TypeRegistry& registry, SceneCloneContext& ctx) {
+  return Clone(original, scene, parent, nullptr, registry, ctx);
+}
+
+GameObject& CloneInto(const GameObject& original, GameObject& root, const TypeRegistry& registry,
+                      SceneCloneContext& ctx) {
+  return Clone(original, root.scene(), nullptr, &root, registry, ctx);
 }
 
 }  // namespace engine

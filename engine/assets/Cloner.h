@@ -16,5 +16,9 @@ class TypeRegistry;
 // with a log line. `ctx` holds the map from originals to copies afterwards.
 GameObject& CloneObject(const GameObject& original, Scene& scene, Transform* parent,
                         const TypeRegistry& registry, SceneCloneContext& ctx);
+// The same into `root`, an object of its own with no components or children yet
+// (the root of a template whose file is an instance of another template).
+GameObject& CloneInto(const GameObject& original, GameObject& root, const TypeRegistry& registry,
+                      SceneCloneContext& ctx);
 
 }  // namespace engine

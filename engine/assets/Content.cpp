@@ -1,12 +1,13 @@
 #include "engine/assets/Content.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/assets/Cloner.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/scene/SceneCloneContext.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/time/Runtime.h"
 
 namespace engine {
 
@@ -16,17 +17,25 @@ namespace {
 
 const char* kProject = "project.json";
 
-// The *.json files of a content folder, sorted, as (stem, relative path).
+// The *.json files of a content folder, sorted, as (name, relative path). With
+// `nested`, files of subfolders too, named by their path inside the folder
+// ("zones/Beach" for templates/zones/Beach.json).
 std::vector<std::pair<std::string, std::string>> JsonFiles(const std::filesystem::path& root,
-                                                           const char* folder) {
+                                                           const char* folder,
+                                                           bool nested = false) {
   std::vector<std::pair<std::string, std::string>> out;
   std::error_code ec;
   const auto dir = root / folder;
   if (!std::filesystem::is_directory(dir, ec)) return out;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    if (e.is_regular_file() && e.path().extension() == ".json")
-      out.emplace_back(e.path().stem().string(),
-                       std::string(folder) + "/" + e.path().filename().string());
+  auto add = [&](const std::filesystem::directory_entry& e) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") return;
+    const std::string relative = e.path().lexically_relative(dir).generic_string();
+    out.emplace_back(relative.substr(0, relative.size() - 5), std::string(folder) + "/" + relative);
+  };
+  if (nested) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) add(e);
+  } else {
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) add(e);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -122,21 +131,33 @@ void Content::LoadAssetsAndTemplates() {
     nlohmann::json json;
     DataAsset* asset = nullptr;
   };
-  std::vector<Pending> pending;
+  std::deque<Pending> pending;  // stays put: template loaders point into it
   for (const auto& [name, file] : JsonFiles(root_, "assets")) {
-    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
-              ReadContentFile((root_ / file).string(), file)};
+    Pending& p = pending.emplace_back(
+        Pending{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
+                ReadContentFile((root_ / file).string(), file)});
     p.asset = &assets_.AddDataAsset(name, CreateDataAsset(p.json, *p.ctx));
-    pending.push_back(std::move(p));
   }
   Scene::ActivationBatch batch(assets_.templates());
-  for (const auto& [name, file] : JsonFiles(root_, "templates")) {
-    Pending p{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
-              ReadContentFile((root_ / file).string(), file)};
-    GameObject& root = ReadObject(p.json, assets_.templates(), nullptr, names_, *p.ctx);
+  // Every template's root exists before any file is read, so references may
+  // point at any template; a template is read whole the first time an instance
+  // of it is read, else in name order.
+  std::vector<std::string> templateNames;
+  for (const auto& [name, file] : JsonFiles(root_, "templates", true)) {
+    Pending& p = pending.emplace_back(
+        Pending{std::make_unique<ContentReadContext>(file, *registry_, &assets_),
+                ReadContentFile((root_ / file).string(), file)});
+    GameObject& root = *assets_.templates().CreateObject(name);
     p.ctx->SetRoots({&root});
-    assets_.AddTemplate(name, root);
-    pending.push_back(std::move(p));
+    assets_.AddTemplate(name, root, [this, &root, &p] {
+      ReadTemplateObject(p.json, root, names_, *p.ctx);
+      p.ctx->RunDeferred();
+    });
+    templateNames.push_back(name);
+  }
+  for (const std::string& name : templateNames) {
+    std::string problem;
+    assets_.WholeTemplate(name, problem);
   }
   for (Pending& p : pending) {
     if (p.asset) ReadDataAssetFields(p.json, *p.asset, *p.ctx);
@@ -191,23 +212,23 @@ Content::Built Content::BuildScene(std::string_view name) const {
   return built;
 }
 
-void Content::OpenScene(Runtime& runtime, std::string_view name) const {
+void Content::OpenScene(SceneHost& host, std::string_view name) const {
   Built built = BuildScene(name);
-  runtime.SetScene(std::move(built.scene));
+  host.SetScene(std::move(built.scene));
   built.batch.reset();
 }
 
 void Content::LoadScene(std::string_view name) const {
   const std::string scene = FindScene(name).name;
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) throw std::logic_error("LoadScene needs a running Runtime");
-  runtime->AtEndOfFrame([this, runtime, scene] { OpenScene(*runtime, scene); });
+  SceneHost* host = SceneHost::Current();
+  if (!host) throw std::logic_error("LoadScene needs a running Runtime");
+  host->AtEndOfFrame([this, host, scene] { OpenScene(*host, scene); });
 }
 
 void Content::ReloadScene() const {
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) throw std::logic_error("ReloadScene needs a running Runtime");
-  LoadScene(runtime->scene().name());
+  SceneHost* host = SceneHost::Current();
+  if (!host) throw std::logic_error("ReloadScene needs a running Runtime");
+  LoadScene(host->scene().name());
 }
 
 void Content::ValidateScenes() const {
@@ -229,9 +250,9 @@ const TypeRegistry& CurrentRegistry() {
 Scene& TargetScene(const GameObject& original, Transform* parent) {
   if (parent) return parent->gameObject().scene();
   if (!original.scene().dormant()) return original.scene();
-  if (!Runtime::Current())
+  if (!SceneHost::Current())
     throw std::logic_error("Instantiate of a template needs a running Runtime");
-  return Runtime::Current()->scene();
+  return SceneHost::Current()->scene();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 namespace engine {
 
-class Runtime;
+class SceneHost;
 class TypeRegistry;
 
 class Content {
@@ -54,7 +54,7 @@ class Content {
   Built BuildScene(std::string_view name) const;
   // Builds the scene and makes it the runtime's active scene now: the old scene
   // is unloaded first, then the new one wakes.
-  void OpenScene(Runtime& runtime, std::string_view name) const;
+  void OpenScene(SceneHost& host, std::string_view name) const;
   // Queues OpenScene for the end of the current frame of the current Runtime.
   // An unknown name, or a path, is refused at once with a ContentError.
   void LoadScene(std::string_view name) const;

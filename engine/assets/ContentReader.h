@@ -9,6 +9,22 @@
 // Only "name" is required. A scene file is {"objects": [...]}, a template file is
 // one object (its root), a data asset file is {"type": "Name", "fields": {...}}.
 // References are resolved by ReadContext::RunDeferred once the whole file exists.
+//
+// An object may instead be a copy of a template, with its own settings:
+//
+//   {"instance": {"template": "Tree"}, "name": "Tree3", "transform": {...},
+//    "overrides": {":Harvestable": {"health": 5}, "Crown:MeshRenderer": {"color": "#2E8B57"},
+//                  "Crown/Apple": {"active": false}},
+//    "components": [...], "children": [...]}
+//
+// The copy is made as Instantiate makes one (references inside the template
+// point into the copy). "name", "tag", "layer", "active" and the keys of
+// "transform" replace the template root's; each override names an object of the
+// copy by its path below the root ("" for the root) and either one of its
+// components (":Type", ":Type[k]") with fields to set, or its own settings (tag,
+// layer, active, transform); "components" and "children" are added. References
+// in overrides are paths of the file, as everywhere. Templates may hold instances
+// of other templates, never of themselves.
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -32,7 +48,9 @@ struct ContentNames {
   std::map<std::string, int, std::less<>> layers{{"Default", 0}};
 };
 
-// Parses JSON text; a syntax error is a ContentError naming the byte.
+// Parses JSON text; a syntax error is a ContentError naming the byte, and nesting
+// deeper than kMaxContentDepth one naming the JSON path where it goes too deep.
+inline constexpr int kMaxContentDepth = 256;
 nlohmann::json ParseContentJson(std::string_view text, const std::string& file);
 // Reads a file of the content folder; a missing file is a ContentError.
 nlohmann::json ReadContentFile(const std::string& path, const std::string& displayName);
@@ -40,6 +58,10 @@ nlohmann::json ReadContentFile(const std::string& path, const std::string& displ
 // Creates the object `j` describes (and its subtree) in `scene` under `parent`.
 GameObject& ReadObject(const nlohmann::json& j, Scene& scene, Transform* parent,
                        const ContentNames& names, ContentReadContext& ctx);
+// Reads a template's file into its root, an object of its own made beforehand so
+// that references may point at it while templates are still being read.
+void ReadTemplateObject(const nlohmann::json& j, GameObject& root, const ContentNames& names,
+                        ContentReadContext& ctx);
 // Creates every root object of a scene file; they become the context's roots.
 void ReadSceneObjects(const nlohmann::json& j, Scene& scene, const ContentNames& names,
                       ContentReadContext& ctx);

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Collider::OnEnable() {
-  scene().physics().Register(*this);
+  PhysicsWorld::Of(scene()).Register(*this);
 }
 
 void Collider::OnDisable() {

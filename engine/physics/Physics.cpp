@@ -3,14 +3,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
 namespace {
 PhysicsWorld* ActiveWorld() {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? &runtime->scene().physics() : nullptr;
+  SceneHost* host = SceneHost::Current();
+  return host ? &PhysicsWorld::Of(host->scene()) : nullptr;
 }
 }  // namespace
 

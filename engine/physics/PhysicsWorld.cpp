@@ -609,6 +609,11 @@ void Deliver(Phase phase, PairKind kind, Collider& a, Collider& b,
 
 }  // namespace
 
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+  if (!scene.physics()) scene.SetPhysics(std::make_unique<PhysicsWorld>());
+  return static_cast<PhysicsWorld&>(*scene.physics());
+}
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() {

@@ -22,16 +22,20 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld : public Scene::System {
  public:
+  // The world of `scene`, made on first use.
+  static PhysicsWorld& Of(Scene& scene);
+
   PhysicsWorld();
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -46,7 +50,7 @@ class PhysicsWorld {
   void Unregister(Rigidbody& body);
 
   // One step of `seconds` (the fixed delta); see the top of this file.
-  void Step(float seconds);
+  void Step(float seconds) override;
 
   // As Physics:: queries, on this world.
   int OverlapSphere(const Vec3& center, float radius, LayerMask mask, std::span<Collider*> out,

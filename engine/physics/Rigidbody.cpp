@@ -53,7 +53,7 @@ void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::OnEnable() {
-  scene().physics().Register(*this);
+  PhysicsWorld::Of(scene()).Register(*this);
 }
 
 void Rigidbody::OnDisable() {

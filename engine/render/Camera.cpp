@@ -4,7 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Runtime.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
@@ -42,9 +42,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Camera* Camera::main() {
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) return nullptr;
-  for (GameObject* o : runtime->scene().FindGameObjectsWithTag("MainCamera")) {
+  SceneHost* host = SceneHost::Current();
+  if (!host) return nullptr;
+  for (GameObject* o : host->scene().FindGameObjectsWithTag("MainCamera")) {
     for (Camera* c : o->GetComponents<Camera>()) {
       if (c->enabled()) return c;
     }

@@ -18,6 +18,8 @@ double Tolerance(double seconds) {
 }
 }  // namespace
 
+RoutineScheduler* RoutineScheduler::current_ = nullptr;
+
 RoutineScheduler::~RoutineScheduler() {
   while (head_) Free(*head_);
 }

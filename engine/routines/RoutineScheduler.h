@@ -20,6 +20,9 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+  // The routines of the running Runtime, or null when none runs (it sets itself).
+  static RoutineScheduler* Current() { return current_; }
+
   // Runs the routine at once up to its first wait. Refused, with a log line, for an
   // empty Routine or an owner that is not active or is being destroyed.
   RoutineHandle Start(Component& owner, Routine routine);
@@ -34,8 +37,10 @@ class RoutineScheduler {
   int count() const { return count_; }
 
  private:
+  friend class Runtime;
   friend class Wait;
   friend class RoutineHandle;
+  static RoutineScheduler* current_;
 
   void Stop(RoutineState& state);
   void Suspend(RoutineState& state, const Wait& wait);

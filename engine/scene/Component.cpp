@@ -2,7 +2,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Runtime.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -36,23 +35,6 @@ bool Component::IsInvoking(std::string_view method) const {
 
 bool Component::IsInvoking() const {
   return scene().delayedCalls().IsPending(*this);
-}
-
-RoutineHandle Component::StartRoutine(Routine routine) {
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) {
-    Debug::Log("StartRoutine needs a running Runtime; the routine does not start");
-    return {};
-  }
-  return runtime->routines().Start(*this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineHandle& handle) {
-  handle.Stop();
-}
-
-void Component::StopAllRoutines() {
-  if (Runtime* runtime = Runtime::Current()) runtime->routines().StopAll(*this);
 }
 
 }  // namespace engine

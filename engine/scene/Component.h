@@ -9,8 +9,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/routines/Routine.h"
-#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -19,6 +17,8 @@ class Collider;
 class Component;
 class GameObject;
 struct Collision;
+class Routine;
+class RoutineHandle;
 class Scene;
 class Transform;
 
@@ -98,10 +98,11 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
-  // Timed routines run by the current Runtime. A routine ends when it returns, when
-  // stopped, or when this component is destroyed or its object deactivated
-  // (disabling the component alone does not stop it). Starting one on an inactive
-  // object is refused with a log line.
+  // Timed routines run by the current Runtime (engine/routines/Routine.h; these
+  // three are defined by engine/routines, which sits above the scene). A routine ends when it
+  // returns, when stopped, or when this component is destroyed or its object deactivated (disabling
+  // the component alone does not stop it). Starting one on an inactive object is refused with a log
+  // line.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();

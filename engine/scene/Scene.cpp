@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/MissingReference.h"
 #include "engine/time/Time.h"
 
@@ -234,11 +233,6 @@ void Scene::RunFixedUpdate() {
 }
 void Scene::RunPhysicsStep(float seconds) {
   if (physics_) physics_->Step(seconds);
-}
-
-PhysicsWorld& Scene::physics() {
-  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
-  return *physics_;
 }
 
 void Scene::RunUpdate() {

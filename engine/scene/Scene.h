@@ -16,8 +16,6 @@
 
 namespace engine {
 
-class PhysicsWorld;
-
 class Scene {
  public:
   explicit Scene(std::string name = "");
@@ -82,10 +80,17 @@ class Scene {
     Scene& scene_;
   };
 
-  // The scene's physics world, created on first use.
-  PhysicsWorld& physics();
-  // Null until something has used physics.
-  PhysicsWorld* physicsIfCreated() const { return physics_.get(); }
+  // What a higher module keeps per scene and steps with it: the physics world
+  // (engine/physics/PhysicsWorld.h, made on first use by PhysicsWorld::Of). It
+  // outlives the scene's objects.
+  class System {
+   public:
+    virtual ~System() = default;
+    // One fixed step of `seconds`, right after FixedUpdate.
+    virtual void Step(float seconds) = 0;
+  };
+  System* physics() const { return physics_.get(); }
+  void SetPhysics(std::unique_ptr<System> physics) { physics_ = std::move(physics); }
 
   // A dormant scene never wakes its components (no Awake, OnEnable, Start): it
   // holds templates, or a scene whose loading failed half-way.
@@ -134,7 +139,7 @@ class Scene {
 
   std::string name_;
   // Declared before the objects so that it outlives them.
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<System> physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
 

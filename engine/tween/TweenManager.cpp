@@ -7,6 +7,8 @@
 
 namespace engine {
 
+TweenManager* TweenManager::current_ = nullptr;
+
 Tween TweenManager::Add(std::shared_ptr<TweenState> state) {
   Tween handle(state);
   (updating_ ? added_ : tweens_).push_back(std::move(state));

@@ -18,6 +18,9 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
+  // The tweens of the running Runtime, or null when none runs (it sets itself).
+  static TweenManager* Current() { return current_; }
+
   Tween Add(std::shared_ptr<TweenState> state);
   void Update();
   // Kills every tween of the target; returns how many.
@@ -29,6 +32,9 @@ class TweenManager {
   std::vector<std::shared_ptr<TweenState>> tweens_;
   std::vector<std::shared_ptr<TweenState>> added_;  // made during Update
   bool updating_ = false;
+
+  friend class Runtime;
+  static TweenManager* current_;
 };
 
 }  // namespace engine

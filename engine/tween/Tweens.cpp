@@ -7,8 +7,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Runtime.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::tween {
 
@@ -219,12 +220,12 @@ float CheckedDuration(float duration) {
 
 template <class State, class... Args>
 Tween Start(Args&&... args) {
-  Runtime* runtime = Runtime::Current();
-  if (!runtime) {
+  TweenManager* tweens = TweenManager::Current();
+  if (!tweens) {
     Debug::Log("A tween needs a running Runtime; it does not start");
     return {};
   }
-  return runtime->tweens().Add(std::make_shared<State>(std::forward<Args>(args)...));
+  return tweens->Add(std::make_shared<State>(std::forward<Args>(args)...));
 }
 
 template <class T>
@@ -295,8 +296,8 @@ Tween To(std::function<engine::Color()> get, std::function<void(engine::Color)> 
 }
 
 int KillAll(const Transform& target, bool complete) {
-  Runtime* runtime = Runtime::Current();
-  return runtime ? runtime->tweens().KillTarget(target.anchor().get(), complete) : 0;
+  TweenManager* tweens = TweenManager::Current();
+  return tweens ? tweens->KillTarget(target.anchor().get(), complete) : 0;
 }
 
 }  // namespace engine::tween

@@ -5,8 +5,8 @@
 // registers itself when enabled) and returns it. Every manager registers itself
 // in OnEnable, replacing an earlier registration.
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Runtime.h"
 
 template <class T>
 class Singleton : public engine::Component {

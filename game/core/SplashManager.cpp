@@ -1,5 +1,6 @@
 #include "game/core/SplashManager.h"
 
+#include "engine/routines/RoutineHandle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"

@@ -25,4 +25,6 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<CD_WorldData>("CD_WorldData");
   registry.AddComponent<RewardManager>("RewardManager");
   registry.AddComponent<WelcomeManager>("WelcomeManager");
+  registry.AddAsset<ArcadeData>("ArcadeData");
+  registry.AddComponent<ArcadeManager>("ArcadeManager");
 }

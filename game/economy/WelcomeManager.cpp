@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Decimal.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
 #include "game/core/GamePreferences.h"

@@ -1,5 +1,6 @@
 #include "game/shell/TimeManager.h"
 
+#include "engine/routines/RoutineHandle.h"
 #include "engine/time/Time.h"
 
 void TimeManager::StopTime() {

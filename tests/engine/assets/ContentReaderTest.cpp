@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ContentTestTypes.h"
 

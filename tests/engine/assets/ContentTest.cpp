@@ -6,7 +6,7 @@
 #include "engine/assets/ContentWriter.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/ContentTestTypes.h"
 
 using namespace engine;

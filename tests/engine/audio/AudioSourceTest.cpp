@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

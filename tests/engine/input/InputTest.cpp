@@ -4,7 +4,7 @@
 
 #include "engine/input/InputFeed.h"
 #include "engine/log/Debug.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

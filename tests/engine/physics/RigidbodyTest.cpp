@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/CaseName.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/input/Screen.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

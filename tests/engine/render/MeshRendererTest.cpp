@@ -7,7 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

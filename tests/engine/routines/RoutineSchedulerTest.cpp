@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/CaseName.h"
 
 using namespace engine;

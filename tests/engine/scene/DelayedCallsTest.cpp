@@ -5,7 +5,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/log/Debug.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

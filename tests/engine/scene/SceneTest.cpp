@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/EventHook.h"
-#include "engine/time/Runtime.h"
 
 using namespace engine;
 

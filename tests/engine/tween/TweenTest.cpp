@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/CaseName.h"
 

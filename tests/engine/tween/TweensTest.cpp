@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace engine;
 

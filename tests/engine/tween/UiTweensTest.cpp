@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

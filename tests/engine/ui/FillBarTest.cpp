@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/ProgressRing.h"
 #include "tests/support/CaseName.h"
 

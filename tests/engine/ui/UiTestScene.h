@@ -4,7 +4,7 @@
 
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/camera/FollowCamera.h"
 #include "game/camera/FollowCameraPro.h"
 #include "game/camera/FollowCameraProAxis.h"

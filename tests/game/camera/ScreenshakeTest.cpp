@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/camera/RotateToCamera.h"
 
 namespace {

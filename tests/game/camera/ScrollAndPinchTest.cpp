@@ -7,7 +7,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

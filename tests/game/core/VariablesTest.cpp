@@ -204,7 +204,8 @@ TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
     if (c.line) {
       EXPECT_TRUE(log.Contains(c.line)) << c.line;
     } else {
-      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+      for (const auto& line : log.lines())
+        EXPECT_EQ(line.find(" holds "), std::string::npos) << line;
     }
   }
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

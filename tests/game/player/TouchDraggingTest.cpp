@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputFeed.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/FPSDisplay.h"

@@ -10,7 +10,7 @@
 #include "engine/device/NetworkReachability.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

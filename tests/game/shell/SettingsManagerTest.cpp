@@ -20,7 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Window.h"
 #include "game/core/CD_Panel.h"

@@ -10,7 +10,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/RewardData.h"

@@ -1,0 +1,79 @@
+// Drawing one frame of the built-in island offscreen (SDL's offscreen driver,
+// EGL on the software renderer): the world with its shadow map, the UI canvas
+// over it, then glFinish so the frame is really done. At 540 x 960 and
+// 1080 x 1920, and with 800 extra cubes scattered over the island to show that
+// the cost stays in filling pixels, not in draw calls (shapes are instanced).
+// Goal: the island at 540 x 960 within 8 ms a frame on 2 cores
+// (taskset -c 0,1 build/driftwood_bench --benchmark_filter=Render).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/frontend/GameWindow.h"
+#include "app/frontend/Gl.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Content.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+void BM_RenderIsland(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::Debug::SetEcho(false);
+  driftwood::GameWindow window;
+  driftwood::GameWindow::Options o;
+  o.width = static_cast<int>(state.range(0));
+  o.height = static_cast<int>(state.range(1));
+  o.resizable = false;
+  std::string error;
+  if (!window.Open(o, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto prefs = std::filesystem::temp_directory_path() / "driftwood-render-bench-prefs.json";
+  std::filesystem::remove(prefs);
+  engine::PlayerPrefs::Reset();
+  engine::PlayerPrefs::Open(prefs);
+  engine::PlayerPrefs::SetInt("HasPlayed", 1);
+  engine::TypeRegistry registry;
+  engine::RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
+  engine::Runtime runtime;
+  engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
+  content.OpenScene(runtime, "Island");
+  for (int i = 0; i < state.range(2); ++i) {
+    engine::GameObject* cube =
+        engine::CreatePrimitive(runtime.scene(), engine::PrimitiveType::Cube);
+    cube->transform().SetPosition(
+        {static_cast<float>(i % 40) * 0.4f - 8.0f, 0.3f, static_cast<float>(i / 40) * 0.8f - 8.0f});
+    cube->transform().SetLocalScale(engine::Vec3(0.3f));
+  }
+  runtime.Run(200, 1.0 / 60);  // past the splash
+  for (auto _ : state) {
+    window.Draw(runtime.scene());
+    glFinish();
+  }
+  state.counters["draw_calls"] = driftwood::gl::stats().drawCalls;
+  state.counters["ms_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  engine::PlayerPrefs::Reset();
+  std::filesystem::remove(prefs);
+  engine::Debug::SetEcho(true);
+}
+BENCHMARK(BM_RenderIsland)
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 800})
+    ->ArgNames({"w", "h", "extra_cubes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "game/resources/DoorTrigger.h"
+
+#include "game/economy/ArcadeManager.h"
+
+void DoorTrigger::TriggerEnter(engine::GameObject& /*triggeredObject*/) {
+  ArcadeManager::Instance()->OpenMarketPanel();
+}
+
+void DoorTrigger::TriggerExit(engine::GameObject& /*triggeredObject*/) {
+  ArcadeManager::Instance()->CloseMarketPanel();
+}

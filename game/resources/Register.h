@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// The resource loop's data assets and components.
+void RegisterResourcesTypes(engine::TypeRegistry& registry);

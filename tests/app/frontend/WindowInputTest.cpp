@@ -1,0 +1,101 @@
+// Drives the window as a player would, through SDL's own event queue: a finger
+// goes down on the lower half of the screen (the joystick's area), moves up and
+// is held. The stick must take it and point up; once the island has a player,
+// the player must walk.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/frontend/Frontend.h"
+#include "app/frontend/GameWindow.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Window.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void PushFinger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;  // 0..1 across the window, y down
+  e.tfinger.y = y;
+  e.tfinger.pressure = 1.0f;
+  SDL_PushEvent(&e);
+}
+
+struct WindowFixture : ::testing::Test {
+  WindowFixture() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    driftwood::WindowOptions o;
+    o.width = 270;
+    o.height = 480;
+    o.run.prefsFile = (dir / "prefs.json").string();
+    frontend = std::make_unique<driftwood::Frontend>(o);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(frontend->Frame(1.0 / 60.0));
+  }
+  testsupport::TempDir dir;
+  std::unique_ptr<driftwood::Frontend> frontend;
+};
+
+TEST_F(WindowFixture, AFingerOnTheLowerHalfMovedUpAndHeldDrivesTheStick) {
+  std::string error;
+  ASSERT_TRUE(frontend->Start(error)) << error;
+  Frames(200);  // past the splash
+  auto& scene = frontend->runtime().scene();
+  auto* stick = scene.FindObjectOfType<engine::Joystick>();
+  ASSERT_TRUE(stick);
+  engine::GameObject* player = scene.FindWithTag("Player");
+  const engine::Vec3 start = player ? player->transform().position() : engine::Vec3(0.0f);
+
+  PushFinger(SDL_FINGERDOWN, 0.5f, 0.75f);
+  Frames(2);
+  EXPECT_TRUE(stick->held());
+  PushFinger(SDL_FINGERMOTION, 0.5f, 0.65f);
+  Frames(30);
+  EXPECT_TRUE(stick->held());
+  EXPECT_GT(stick->Vertical(), 0.9f);
+  EXPECT_NEAR(stick->Horizontal(), 0.0f, 0.05f);
+  if (player) {
+    // Up on the stick is away from the camera, which looks along +z.
+    EXPECT_GT(player->transform().position().z - start.z, 0.5f);
+  }
+
+  PushFinger(SDL_FINGERUP, 0.5f, 0.65f);
+  Frames(2);
+  EXPECT_FALSE(stick->held());
+  EXPECT_EQ(stick->Vertical(), 0.0f);
+}
+
+TEST_F(WindowFixture, EscapeClosesTheTopWindowAndClosingTheWindowQuits) {
+  std::string error;
+  ASSERT_TRUE(frontend->Start(error)) << error;
+  Frames(200);
+  auto* build =
+      frontend->runtime().scene().Find("Canvas/BuildWindow")->GetComponent<engine::Window>();
+  build->TurnOn();
+  Frames(20);
+  ASSERT_TRUE(build->isOn());
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&key);
+  Frames(20);
+  EXPECT_FALSE(build->isOn());
+  EXPECT_FALSE(build->gameObject().activeSelf());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(frontend->Frame(1.0 / 60.0));
+}
+
+}  // namespace
