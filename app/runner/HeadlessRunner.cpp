@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "app/runner/Script.h"
@@ -81,6 +82,14 @@ void Summary(std::ostream& out, engine::Runtime& runtime, const std::string& sce
 }  // namespace
 
 std::string DefaultContentDir() {
+  // An installed game keeps its content in ../share/driftwood/content beside
+  // bin/; a build runs on the source tree's.
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path().parent_path() / "share" / "driftwood" / "content";
+    if (std::filesystem::is_regular_file(installed / "project.json", ec)) return installed.string();
+  }
   return DRIFTWOOD_CONTENT_DIR;
 }
 

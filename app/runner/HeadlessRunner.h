@@ -39,7 +39,8 @@ inline constexpr int kExitFailed = 5;    // the run could not do its job (no pic
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
-// The content folder of the built-in island.
+// The content folder of the built-in island: the installed one relative to the
+// executable when there is one, else the source tree's.
 std::string DefaultContentDir();
 
 }  // namespace driftwood
