@@ -8,8 +8,11 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<AnimationMotor>("AnimationMotor");
   registry.AddComponent<GroundDetect>("GroundDetect");
   registry.AddComponent<InputReader>("InputReader");
+  registry.AddComponent<PlayerAttack>("PlayerAttack");
   registry.AddComponent<PlayerInput>("PlayerInput");
   registry.AddComponent<PlayerMotor>("PlayerMotor");
   registry.AddComponent<PlayerMovement>("PlayerMovement");
+  registry.AddComponent<PlayerWeapon>("PlayerWeapon");
   registry.AddComponent<TouchDragging>("TouchDragging");
+  registry.AddComponent<WeaponBullet>("WeaponBullet");
 }
