@@ -38,9 +38,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/Decimal.h"
 #include "engine/reflect/Asset.h"
 #include "engine/reflect/CloneContext.h"
+#include "engine/reflect/Decimal.h"
 #include "engine/reflect/FieldAttribute.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/WriteContext.h"

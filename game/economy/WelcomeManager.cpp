@@ -7,8 +7,8 @@
 
 #include "engine/device/WallClock.h"
 #include "engine/log/Debug.h"
-#include "engine/math/Decimal.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/Decimal.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"

@@ -1,4 +1,4 @@
-#include "engine/math/Decimal.h"
+#include "engine/reflect/Decimal.h"
 
 #include <gtest/gtest.h>
 
