@@ -49,8 +49,8 @@ void SplitTarget(const std::string& text, size_t index, const char* what, std::s
 // otherwise be ignored and the scenario play something else than it says.
 void OnlyKeys(const json& object, std::initializer_list<const char*> allowed, size_t index,
               const std::string& where) {
-  // Not a structured binding: clang before 16 (emscripten's) cannot capture one.
   for (const auto& item : object.items()) {
+    // A named variable, not a structured binding: clang 14 cannot capture those.
     const std::string& key = item.key();
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; })) {
       std::string list;

@@ -10,7 +10,8 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const native = join(root, 'build', 'driftwood');
+// The native runner of this checkout's build (scripts/test names the one it built).
+const native = process.env.DRIFTWOOD_NATIVE ? join(root, process.env.DRIFTWOOD_NATIVE) : join(root, 'build', 'driftwood');
 const wasm = join(root, 'build-wasm', 'driftwood-node.js');
 
 function run(program, args) {
