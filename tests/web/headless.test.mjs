@@ -6,12 +6,12 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, dirname } from 'node:path';
+import { join, dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 // The native runner of this checkout's build (scripts/test names the one it built).
-const native = process.env.DRIFTWOOD_NATIVE ? join(root, process.env.DRIFTWOOD_NATIVE) : join(root, 'build', 'driftwood');
+const native = resolve(root, process.env.DRIFTWOOD_NATIVE || 'build/driftwood');
 const wasm = join(root, 'build-wasm', 'driftwood-node.js');
 
 function run(program, args) {
