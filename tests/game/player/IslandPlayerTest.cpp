@@ -72,6 +72,12 @@ TEST_F(IslandPlayerTest, TheRigFollowsTheMenuStateThenEasesIntoThePlayStateOnIts
   const engine::Vec3 toPlayer = player->transform().position() - camera->transform().position();
   EXPECT_GT(toPlayer.z, 5.0f);
   EXPECT_LT(toPlayer.y, -5.0f);
+
+  // It follows: the player moved on, the camera keeps its place behind it.
+  player->transform().SetPosition(player->transform().position() + engine::Vec3(4, 0, 8));
+  Frames(300);
+  const engine::Vec3 again = player->transform().position() - camera->transform().position();
+  EXPECT_NEAR(glm::distance(again, toPlayer), 0.0f, 0.05f);
 }
 
 }  // namespace
