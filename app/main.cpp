@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--prefs", o.prefsFile,
                  "Preferences file (default $XDG_DATA_HOME/driftwood/preferences.json)");
   cli.add_option("--dump", o.dumpFile, "Write the final state as JSON to FILE, or - for stdout");
+  cli.add_option("--write-scene", o.writeSceneFile,
+                 "After the run, write the active scene back as content to FILE");
   cli.add_option("--seed", o.seed, "Seed of the random numbers (default 1)");
   try {
     cli.parse(argc, argv);

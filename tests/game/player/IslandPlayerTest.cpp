@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/SmoothCamera.h"
+#include "game/economy/WindowManager.h"
 #include "game/player/PlayerMotor.h"
 #include "tests/game/GameFixture.h"
 
@@ -71,6 +72,39 @@ TEST_F(IslandPlayerTest, TheRigFollowsTheMenuStateThenEasesIntoThePlayStateOnIts
   const engine::Vec3 toPlayer = player->transform().position() - camera->transform().position();
   EXPECT_GT(toPlayer.z, 5.0f);
   EXPECT_LT(toPlayer.y, -5.0f);
+
+  // It follows: the player moved on, the camera keeps its place behind it.
+  player->transform().SetPosition(player->transform().position() + engine::Vec3(4, 0, 8));
+  Frames(300);
+  const engine::Vec3 again = player->transform().position() - camera->transform().position();
+  EXPECT_NEAR(glm::distance(again, toPlayer), 0.0f, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+class WorldPreviewTest : public gametest::GameFixture {};
+
+TEST_F(WorldPreviewTest, TheWorldWindowsPreviewCameraPansOnlyWhileTheWindowIsOpen) {
+  Launch();
+  Frames(200);
+  engine::GameObject* camera = Find("Canvas/WorldWindow/PreviewCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->activeInHierarchy());
+  Get<WindowManager>("WindowManager")->OpenWorldWindow();
+  Frames(30);
+  ASSERT_TRUE(camera->activeInHierarchy());
+  const engine::Vec3 before = camera->transform().position();
+  engine::InputFeed::TouchDown(5, {540, 920});
+  Frames(1);
+  engine::InputFeed::TouchMove(5, {640, 920});
+  Frames(1);
+  const engine::Vec3 after = camera->transform().position();
+  EXPECT_LT(after.x, before.x - 0.5f) << "dragged right: the view slides left over the ground";
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+  engine::InputFeed::TouchUp(5);
+  Frames(2);
 }
 
 }  // namespace
