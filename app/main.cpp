@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kNoDisplay =
+[[maybe_unused]] const char* kNoDisplay =
     "driftwood: no display to open a window on; playing the island headless instead "
     "(--headless for scripted runs and dumps, --screenshot FILE --frames N for a picture)\n";
 
