@@ -40,6 +40,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "engine/reflect/CloneContext.h"
+#include "engine/reflect/Decimal.h"
 #include "engine/reflect/FieldAttribute.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/WriteContext.h"
@@ -154,10 +155,8 @@ constexpr bool kAlwaysFalse = false;
 // Floats go to JSON as the shortest decimal that reads back to the same float.
 inline Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   double shortest = 0.0;
-  std::from_chars(buffer, end, shortest);
+  ParseDecimal(ShortestDecimal(value), shortest);
   return shortest;
 }
 
@@ -322,7 +321,23 @@ void CloneValue(const T& from, T& to, const CloneContext& ctx) {
   }
 }
 
+// What an authoring tool knows of a field, in declaration order.
+struct FieldInfo {
+  std::string name;
+  bool readOnly = false;  // shown, not edited (a marker derived from ReadOnlyField)
+  bool runtime = false;   // run-time state, never read from content (NotStored)
+};
+
 namespace reflect {
+
+template <class T>
+std::vector<FieldInfo> DescribeFields() {
+  std::vector<FieldInfo> out;
+  boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
+    out.push_back({d.name, IsReadOnlyField<T>(d.name), HasFieldAttribute<T, NotStored>(d.name)});
+  });
+  return out;
+}
 
 template <class T>
 void ReadFields(const Json& j, T& out, ReadContext& ctx) {

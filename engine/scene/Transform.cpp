@@ -30,8 +30,7 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 void Transform::SetRotation(const Quat& world) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : glm::normalize(world));
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -46,6 +45,11 @@ void Transform::RotateAround(const Vec3& worldAxis, float degrees) {
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 d = target - position();
   if (glm::dot(d, d) < 1e-12f) return;
+  // A look rotation is already unit length: at the root it needs no second pass.
+  if (!parent_) {
+    localRotation_ = LookRotation(d, worldUp);
+    return;
+  }
   SetRotation(LookRotation(d, worldUp));
 }
 

@@ -174,15 +174,26 @@ void EventSystem::Process(Scene& scene) {
   }
 }
 
+namespace {
+// Whether movement keys drove the sticks last frame. With no key held and none
+// let go since, no stick has anything to do, and the search of the scene (every
+// component of every object) is skipped.
+bool gSticksKeyDriven = false;
+}  // namespace
+
 void EventSystem::DriveSticksByKeys(Scene& scene) {
   const InputState& s = CurrentInputState();
   const Vec2 axes{s.rawHorizontal, s.rawVertical};
+  const bool keys = axes != Vec2(0.0f);
+  if (!keys && !gSticksKeyDriven) return;
+  gSticksKeyDriven = keys;
   for (Joystick* j : scene.FindObjectsOfType<Joystick>())
     if (j->enabled()) j->KeyboardDrive(axes);
 }
 
 void EventSystem::Reset() {
   Presses().clear();
+  gSticksKeyDriven = false;
 }
 
 }  // namespace engine

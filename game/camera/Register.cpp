@@ -1,7 +1,22 @@
 #include "game/camera/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/ReflectedTypes.h"
+#include "game/camera/BasicCameraRotation.h"
+#include "game/camera/CD_CameraData.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/FollowCamera.h"
+#include "game/camera/FollowCameraPro.h"
+#include "game/camera/FollowCameraProAxis.h"
+#include "game/camera/FollowCameraRotation.h"
+#include "game/camera/FollowRotatorCamera.h"
+#include "game/camera/RotateToCamera.h"
+#include "game/camera/RotatorCamera.h"
+#include "game/camera/Screenshake.h"
+#include "game/camera/ScrollAndPinch.h"
+#include "game/camera/SimpleFollow.h"
+#include "game/camera/SmoothCamera.h"
+#include "game/camera/SmoothCameraRotate.h"
+#include "game/camera/TouchCameraRotation.h"
 
 void RegisterCameraTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<FollowCamera>("FollowCamera");

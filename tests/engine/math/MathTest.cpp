@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/random/Random.h"
 
 using namespace engine;
@@ -48,6 +51,31 @@ TEST(MathTest, LookRotationFacesTheDirectionWithWorldUp) {
   EXPECT_NEAR((LookRotation(d) * vec3::right).y, 0.0f, 1e-5f);  // no roll
   EXPECT_EQ(LookRotation(vec3::zero), kIdentity);
   ExpectNear(LookRotation(vec3::up) * vec3::forward, vec3::up);  // straight up still works
+}
+
+// Every direction, the awkward ones included (straight back, nearly vertical,
+// tiny, huge): forward lands on the direction, no roll, and the same rotation
+// as a basis built from world up gives.
+TEST(MathTest, LookRotationWithWorldUpMatchesTheBasis) {
+  std::vector<Vec3> directions = {{0, 0, -1},    {1e-9f, 0, -1},   {-1e-9f, 0, -1},
+                                  {0, 0, 1},     {1e-3f, 1, 0},    {0, -1, 1e-3f},
+                                  {2e-5f, 0, 0}, {3e4f, 1, -2e4f}, {3e15f, 1, -2e15f},
+                                  {-1, 0, 0},    {0.3f, -0.2f, -5}};
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> any(-10.0f, 10.0f);
+  for (int i = 0; i < 2000; ++i) directions.push_back({any(rng), any(rng), any(rng)});
+  EXPECT_EQ(LookRotation({1e-20f, 0, 0}), kIdentity);  // near zero counts as zero
+  EXPECT_EQ(LookRotation({5e-6f, 0, 0}), kIdentity);
+  for (const Vec3& d : directions) {
+    const Quat q = LookRotation(d);
+    EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f) << d.x << " " << d.y << " " << d.z;
+    const Vec3 f = glm::normalize(d);
+    const Vec3 r = glm::normalize(glm::cross(vec3::up, f));
+    const Quat basis = glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+    EXPECT_LT(Angle(q, basis), 0.01f) << d.x << " " << d.y << " " << d.z;
+    EXPECT_LT(glm::length(q * vec3::forward - f), 1e-5f) << d.x << " " << d.y << " " << d.z;
+    EXPECT_NEAR((q * vec3::right).y, 0.0f, 1e-5f);
+  }
 }
 
 TEST(MathTest, LerpsClampTheirFractionUnlessUnclamped) {

@@ -10,7 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "game/ReflectedTypes.h"
+#include "engine/ui/Text.h"
+#include "game/core/GamePreferences.h"
+#include "game/core/RD_IdleData.h"
+#include "game/core/RewardData.h"
+#include "game/core/Variables.h"
+#include "game/shell/BoostData.h"
+#include "game/shell/BoostManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/MissingReference.h"
-#include "game/ReflectedTypes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/RD_IdleData.h"
+#include "game/core/RD_StatsData.h"
+#include "game/economy/IdleManager.h"
+#include "game/economy/WindowManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

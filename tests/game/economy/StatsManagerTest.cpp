@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ReflectedTypes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/RD_StatsData.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

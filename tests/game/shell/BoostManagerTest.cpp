@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ReflectedTypes.h"
+#include "engine/ui/Text.h"
+#include "game/core/RD_IdleData.h"
+#include "game/shell/BoostData.h"
+#include "game/shell/TimeManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
-#include "game/ReflectedTypes.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Runtime.h"
+#include "game/shell/SFX_Controller.h"
+#include "game/shell/VFX_Controller.h"
 #include "game/shell/Vibration.h"
 
 namespace {
