@@ -2,15 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 #include "app/runner/HeadlessRunner.h"
+#include "engine/input/Screen.h"
 #ifdef DRIFTWOOD_WINDOW
 #include "app/frontend/Frontend.h"
 #endif
 
 namespace {
 
-const char* kNoDisplay =
+[[maybe_unused]] const char* kNoDisplay =
     "driftwood: no display to open a window on; playing the island headless instead "
     "(--headless for scripted runs and dumps, --screenshot FILE --frames N for a picture)\n";
 
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
   cli.add_option("--fps", o.fps,
                  "Simulated frames per second; every frame lasts 1/F s (default 60)")
       ->check(CLI::Range(1.0, 1000.0));
-  cli.add_option("--screen", screen, "Headless screen size in pixels (default 1080 1920)")
+  cli.add_option("--screen", screen,
+                 "Headless screen size in pixels (default " +
+                     std::to_string(engine::Screen::kReferenceWidth) + " " +
+                     std::to_string(engine::Screen::kReferenceHeight) + ")")
       ->expected(2)
       ->check(CLI::Range(1, 16384));
   cli.add_option("--size", size, "Window or screenshot size in pixels (default 540 960)")
@@ -53,6 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--prefs", o.prefsFile,
                  "Preferences file (default $XDG_DATA_HOME/driftwood/preferences.json)");
   cli.add_option("--dump", o.dumpFile, "Write the final state as JSON to FILE, or - for stdout");
+  cli.add_option("--write-scene", o.writeSceneFile,
+                 "After the run, write the active scene back as content to FILE");
   cli.add_option("--seed", o.seed, "Seed of the random numbers (default 1)");
   try {
     cli.parse(argc, argv);

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/input/Screen.h"
+
 namespace engine {
 class Runtime;
 }
@@ -19,11 +21,14 @@ struct HeadlessOptions {
   std::string scene;       // empty: the project's start scene
   int frames = 600;
   double fps = 60.0;
-  int screenWidth = 1080;
-  int screenHeight = 1920;
+  int screenWidth = engine::Screen::kReferenceWidth;
+  int screenHeight = engine::Screen::kReferenceHeight;
   std::string scriptFile;
   std::string prefsFile;  // empty: the user's data folder
   std::string dumpFile;   // empty: a short summary; "-": standard output
+  // Non-empty: the active scene as it stands after the run, written as content
+  // (a designer keeps what a script built, such as planted trees).
+  std::string writeSceneFile;
   uint64_t seed = 1;
   // Called after every frame (the screenshot front end draws here); a non-empty
   // result ends the run with that message and status kExitFailed.
