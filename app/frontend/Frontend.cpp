@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/frontend/GameWindow.h"
+#include "app/frontend/Gl.h"
 #include "app/frontend/SdlMixer.h"
 #include "app/frontend/UiRenderer.h"
 #include "engine/EngineTypes.h"
@@ -15,9 +16,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -274,10 +275,26 @@ bool Frontend::Frame(double deltaSeconds) {
   runtime_->Step(deltaSeconds);
   window_->Draw(runtime_->scene());
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
-  services_->inspector->Draw(runtime_->scene(), deltaSeconds);
+  services_->inspector->Draw(runtime_->scene(), *content_, deltaSeconds, gl::stats().drawCalls);
 #endif
   window_->Present();
   return !closed_ && !runtime_->hasQuit();
+}
+
+bool Frontend::inspectorOpen() const {
+#if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
+  return services_ && services_->inspector && services_->inspector->open();
+#else
+  return false;
+#endif
+}
+
+void Frontend::Inspect(engine::GameObject* object) {
+#if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
+  if (services_ && services_->inspector) services_->inspector->Select(object);
+#else
+  (void)object;
+#endif
 }
 
 int RunWindow(const WindowOptions& o, std::ostream& out, std::ostream& err) {

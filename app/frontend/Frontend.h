@@ -13,6 +13,7 @@
 union SDL_Event;
 
 namespace engine {
+class GameObject;
 class Runtime;
 class Content;
 }  // namespace engine
@@ -60,6 +61,10 @@ class Frontend {
   void Quit();
 
   engine::Runtime& runtime() { return *runtime_; }
+  // The desktop inspector (F1) is showing; always false without one.
+  bool inspectorOpen() const;
+  // Selects an object in the inspector (as a click on its row in the tree does).
+  void Inspect(engine::GameObject* object);
   GameWindow& window() { return *window_; }
 
  private:

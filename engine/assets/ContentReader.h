@@ -13,7 +13,7 @@
 // An object may instead be a copy of a template, with its own settings:
 //
 //   {"instance": {"template": "Tree"}, "name": "Tree3", "transform": {...},
-//    "overrides": {":Harvestable": {"health": 5}, "Crown:MeshRenderer": {"color": "#2E8B57"},
+//    "overrides": {":Rigidbody": {"mass": 3}, "Crown:MeshRenderer": {"color": "#2E8B57"},
 //                  "Crown/Apple": {"active": false}},
 //    "components": [...], "children": [...]}
 //

@@ -139,10 +139,6 @@ void ApplyConstraints(btRigidBody& rb, RigidbodyConstraints k) {
                        free(RigidbodyConstraints::FreezeRotationZ)});
 }
 
-float SafeMass(float m) {
-  return std::isfinite(m) ? std::max(m, 1e-7f) : 1.0f;
-}
-
 // Which pairs Bullet considers at all: anything with a trigger, and solid pairs
 // with at least one dynamic body; never two parts of the same body.
 struct PairFilter : btOverlapFilterCallback {
@@ -308,7 +304,7 @@ struct PhysicsWorld::Impl {
     });
     btCollisionShape* shape = nullptr;
     btVector3 inertia(0, 0, 0);
-    const float mass = SafeMass(rb.mass);
+    const float mass = Rigidbody::UsableMass(rb.mass);
     if (e.parts.empty()) {
       e.shapes.push_back(std::make_unique<btEmptyShape>());
       shape = e.shapes.back().get();
@@ -415,10 +411,10 @@ struct PhysicsWorld::Impl {
       return;
     }
     if (rb.mass != e.mass) {
-      const float ratio = SafeMass(rb.mass) / SafeMass(e.mass);
+      const float ratio = Rigidbody::UsableMass(rb.mass) / Rigidbody::UsableMass(e.mass);
       e.inertia *= ratio;
       e.mass = rb.mass;
-      body.setMassProps(SafeMass(rb.mass), ToBt(e.inertia));
+      body.setMassProps(Rigidbody::UsableMass(rb.mass), ToBt(e.inertia));
       body.updateInertiaTensor();
     }
     body.setGravity(ToBt(rb.useGravity ? gravity : Vec3(0.0f)));
@@ -429,7 +425,7 @@ struct PhysicsWorld::Impl {
     // are Bullet's, in the step itself.
     e.stepVelocity = rb.velocity_;
     body.updateInertiaTensor();
-    const float mass = SafeMass(rb.mass);
+    const float mass = Rigidbody::UsableMass(rb.mass);
     Vec3 v = rb.velocity_ * (1.0f / (1.0f + dt * std::max(rb.drag, 0.0f)));
     Vec3 w = rb.angularVelocity_ * (1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f)));
     v += (rb.force_ / mass + rb.acceleration_) * dt;

@@ -1,12 +1,17 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+float Rigidbody::UsableMass(float kilograms) {
+  return std::isfinite(kilograms) ? std::max(kilograms, 1e-7f) : 1.0f;
+}
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (isKinematic) return;
@@ -18,7 +23,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
       acceleration_ += force;
       break;
     case ForceMode::Impulse:
-      velocity_ += force / std::max(mass, 1e-7f);
+      velocity_ += force / UsableMass(mass);
       break;
     case ForceMode::VelocityChange:
       velocity_ += force;

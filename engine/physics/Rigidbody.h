@@ -56,7 +56,7 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.0f;  // kilograms; values below 1e-7 are treated as 1e-7
+  float mass = 1.0f;  // kilograms; see UsableMass
   float drag = 0.0f;
   float angularDrag = 0.05f;
   float maxAngularVelocity = 7.0f;  // radians per second
@@ -84,6 +84,10 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // The one mass rule of forces, impulses and the simulation: at least 1e-7 kg,
+  // and 1 kg for a mass that is not a finite number.
+  static float UsableMass(float kilograms);
 
   BOOST_DESCRIBE_CLASS(Rigidbody, (),
                        (mass, drag, angularDrag, maxAngularVelocity, useGravity, isKinematic,

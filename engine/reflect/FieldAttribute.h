@@ -27,6 +27,10 @@ FieldAttribute(std::string_view, A) -> FieldAttribute<A>;
 // when a dump asks for run-time fields.
 struct NotStored {};
 
+// Base of the markers of a field that an authoring tool shows without letting it
+// be edited (the game's ShowOnlyAttribute); the field is read and written as any.
+struct ReadOnlyField {};
+
 // The attribute of kind A on `field` of T, or nullptr.
 template <class T, class A>
 constexpr const A* FindFieldAttribute(std::string_view field) {
@@ -52,6 +56,24 @@ constexpr const A* FindFieldAttribute(std::string_view field) {
 template <class T, class A>
 constexpr bool HasFieldAttribute(std::string_view field) {
   return FindFieldAttribute<T, A>(field) != nullptr;
+}
+
+// True when `field` of T carries a marker derived from ReadOnlyField.
+template <class T>
+constexpr bool IsReadOnlyField(std::string_view field) {
+  if constexpr (requires { T::fieldAttributes; }) {
+    return std::apply(
+        [&](const auto&... entries) {
+          auto marks = [&](const auto& entry) {
+            using A = decltype(entry.attribute);
+            return std::is_base_of_v<ReadOnlyField, A> && entry.field == field;
+          };
+          return (marks(entries) || ... || false);
+        },
+        T::fieldAttributes);
+  } else {
+    return false;
+  }
 }
 
 }  // namespace engine

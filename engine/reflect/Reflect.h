@@ -322,7 +322,23 @@ void CloneValue(const T& from, T& to, const CloneContext& ctx) {
   }
 }
 
+// What an authoring tool knows of a field, in declaration order.
+struct FieldInfo {
+  std::string name;
+  bool readOnly = false;  // shown, not edited (a marker derived from ReadOnlyField)
+  bool runtime = false;   // run-time state, never read from content (NotStored)
+};
+
 namespace reflect {
+
+template <class T>
+std::vector<FieldInfo> DescribeFields() {
+  std::vector<FieldInfo> out;
+  boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
+    out.push_back({d.name, IsReadOnlyField<T>(d.name), HasFieldAttribute<T, NotStored>(d.name)});
+  });
+  return out;
+}
 
 template <class T>
 void ReadFields(const Json& j, T& out, ReadContext& ctx) {

@@ -79,6 +79,8 @@ class TypeRegistry {
     void (*read)(void* self, const Json& fields, ReadContext& ctx) = nullptr;
     Json (*write)(const void* self, const WriteContext& ctx) = nullptr;
     void (*clone)(const void* from, void* to, const CloneContext& ctx) = nullptr;
+    // The reflected fields, for an inspector.
+    std::vector<FieldInfo> fields;
     // A hook's or script's call of `method` with its arguments, for any target
     // of this type (given as fromComponent or fromAsset gives it).
     std::shared_ptr<const BoundMethod> (*bind)(std::string_view method,
@@ -142,6 +144,7 @@ class TypeRegistry {
     e.clone = [](const void* from, void* to, const CloneContext& ctx) {
       reflect::CloneFields(*static_cast<const T*>(from), *static_cast<T*>(to), ctx);
     };
+    e.fields = reflect::DescribeFields<T>();
     return e;
   }
   void Add(Entry entry);

@@ -1,6 +1,8 @@
 #pragma once
-// Marks a field that the authoring tool shows without letting it be edited. No
-// effect while the game runs. Attached in a class's field table:
-// engine::FieldAttribute{"buildObjectsLength", ShowOnlyAttribute{}}.
+// Marks a field that the authoring tool shows without letting it be edited
+// (TypeRegistry's field list says readOnly). No effect while the game runs. Attached in a class's
+// field table: engine::FieldAttribute{"buildObjectsLength", ShowOnlyAttribute{}}.
 
-struct ShowOnlyAttribute {};
+#include "engine/reflect/FieldAttribute.h"
+
+struct ShowOnlyAttribute : engine::ReadOnlyField {};

@@ -6,12 +6,14 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TemplateRef.h"
 #include "game/core/ReferenceManager.h"
+#include "game/core/ShowOnlyAttribute.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -46,6 +48,9 @@ class Build : public Singleton<Build> {
   std::vector<engine::Ref<engine::Text>> priceTexts;
   int32_t buildObjectsLength = 0;
   engine::Ref<BuildItem> currentItem;
+  // Counted at start-up from the configuration, not set by hand.
+  static constexpr std::tuple fieldAttributes{
+      engine::FieldAttribute{"buildObjectsLength", ShowOnlyAttribute{}}};
 
   void OnEnableInit(ReferenceManager* hub) { referenceManager = hub; }
   void Initialize();

@@ -4,9 +4,11 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "game/core/ReferenceManager.h"
+#include "game/core/ShowOnlyAttribute.h"
 #include "game/core/Singleton.h"
 #include "game/economy/UpgradeModels.h"
 
@@ -34,6 +36,9 @@ class Upgrade : public Singleton<Upgrade> {
   RD_StatsData* statsData = nullptr;
   engine::Ref<engine::RectTransform> ShopContainer;
   int32_t upgradeObjectsLength = 0;
+  // Counted at start-up from the configuration, not set by hand.
+  static constexpr std::tuple fieldAttributes{
+      engine::FieldAttribute{"upgradeObjectsLength", ShowOnlyAttribute{}}};
   engine::Ref<engine::RectTransform> ShopContainerPink;
   std::vector<engine::Ref<engine::Button>> upgradeButtons;
   std::vector<engine::Ref<engine::Image>> statusImages;

@@ -5,10 +5,12 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/core/ReferenceManager.h"
+#include "game/core/ShowOnlyAttribute.h"
 
 namespace engine {
 class Button;
@@ -23,7 +25,9 @@ class WorldManager : public engine::Component {
   engine::Ref<ReferenceManager> referenceManager;
   RD_IdleData* data = nullptr;
   CD_WorldData* worldData = nullptr;
-  int32_t slider = 0;
+  int32_t slider = 0;  // the world shown in the window
+  static constexpr std::tuple fieldAttributes{
+      engine::FieldAttribute{"slider", ShowOnlyAttribute{}}};
   std::vector<engine::Ref<engine::GameObject>> Items;
   engine::Ref<engine::Button> BackButton;
   engine::Ref<engine::Button> NextButton;

@@ -9,9 +9,9 @@
 
 #include "app/frontend/Frontend.h"
 #include "app/frontend/GameWindow.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Window.h"
 #include "tests/support/TempDir.h"
@@ -97,5 +97,28 @@ TEST_F(WindowFixture, EscapeClosesTheTopWindowAndClosingTheWindowQuits) {
   SDL_PushEvent(&quit);
   EXPECT_FALSE(frontend->Frame(1.0 / 60.0));
 }
+
+#ifdef DRIFTWOOD_INSPECTOR
+TEST_F(WindowFixture, F1TogglesTheInspectorOverTheGame) {
+  std::string error;
+  ASSERT_TRUE(frontend->Start(error)) << error;
+  Frames(5);
+  SDL_Event f1{};
+  f1.type = SDL_KEYDOWN;
+  f1.key.keysym.scancode = SDL_SCANCODE_F1;
+  SDL_PushEvent(&f1);
+  Frames(3);
+  EXPECT_TRUE(frontend->inspectorOpen());
+  // The sun's light, selected, shows its fields for editing.
+  frontend->Inspect(frontend->runtime().scene().Find("Sun"));
+  Frames(2);
+  if (const char* shot = std::getenv("DRIFTWOOD_INSPECTOR_SHOT")) {
+    frontend->window().SaveScreenshot(shot);
+  }
+  SDL_PushEvent(&f1);
+  Frames(1);
+  EXPECT_FALSE(frontend->inspectorOpen());
+}
+#endif
 
 }  // namespace

@@ -174,6 +174,26 @@ TEST_F(HeadlessRunnerTest, BadScriptsAndBadContentGiveTheirStatusAndAMessage) {
   }
 }
 
+TEST_F(HeadlessRunnerTest, BadInstancesAreBadContentNamingFileAndPath) {
+  Write("content/project.json", R"({"scenes": [{"name": "S", "file": "scenes/S.json"}]})");
+  Write("content/templates/Rock.json", R"({"name": "Rock", "children": [{"name": "Moss"}]})");
+  options.contentDir = (dir / "content").string();
+  options.frames = 1;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"instance": {"template": "Stone"}}]})",
+       "scenes/S.json: /objects/0/instance: unknown template \"Stone\""},
+      {R"({"objects": [{"instance": {"template": "Rock"}, "overrides": {"Moss": {"colour": 1}}}]})",
+       "scenes/S.json: /objects/0/overrides/Moss/colour: unknown field \"colour\""},
+  };
+  for (const auto& [scene, message] : cases) {
+    err.str("");
+    Write("content/scenes/S.json", scene);
+    Run();
+    EXPECT_EQ(status, 3) << scene;
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+  }
+}
+
 TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
   const std::string binary = DRIFTWOOD_BINARY;
   const std::pair<std::string, int> cases[] = {

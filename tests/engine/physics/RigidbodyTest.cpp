@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -137,6 +139,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                            return std::string(
                                boost::describe::enum_to_string(info.param.mode, "Unknown"));
                          });
+
+// An impulse and a force of the same push over one step change the velocity
+// alike, whatever the designer typed as the mass: both go by one mass rule.
+TEST_F(RigidbodyTest, ImpulseAndForceUseTheSameMassForAnyTypedMass) {
+  const float masses[] = {2.0f, 0.0f, -3.0f, std::nanf(""), INFINITY};
+  float y = 0.0f;
+  for (const float mass : masses) {
+    SCOPED_TRACE(mass);
+    Rigidbody* pushed = Body({0, y += 5, 0}, false);
+    Rigidbody* kicked = Body({0, y += 5, 0}, false);
+    pushed->mass = kicked->mass = mass;
+    pushed->AddForce({10, 0, 0}, ForceMode::Force);
+    kicked->AddForce({10 * kDt, 0, 0}, ForceMode::Impulse);
+    runtime.Step(kDt);
+    const float expected = 10 * kDt / Rigidbody::UsableMass(mass);
+    EXPECT_NEAR(pushed->velocity().x, expected, expected * 1e-4f);
+    EXPECT_NEAR(kicked->velocity().x, expected, expected * 1e-4f);
+  }
+}
 
 TEST_F(RigidbodyTest, ConstraintsKinematicAndGravitySwitchHoldTheBody) {
   Rigidbody* frozen = Body({0, 5, 0});
