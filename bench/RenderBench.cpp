@@ -17,9 +17,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace {
