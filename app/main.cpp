@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kNoDisplay =
+[[maybe_unused]] const char* kNoDisplay =
     "driftwood: no display to open a window on; playing the island headless instead "
     "(--headless for scripted runs and dumps, --screenshot FILE --frames N for a picture)\n";
 
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   cli.add_option("--prefs", o.prefsFile,
                  "Preferences file (default $XDG_DATA_HOME/driftwood/preferences.json)");
   cli.add_option("--dump", o.dumpFile, "Write the final state as JSON to FILE, or - for stdout");
+  cli.add_option("--write-scene", o.writeSceneFile,
+                 "After the run, write the active scene back as content to FILE");
   cli.add_option("--seed", o.seed, "Seed of the random numbers (default 1)");
   try {
     cli.parse(argc, argv);

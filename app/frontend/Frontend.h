@@ -61,6 +61,7 @@ class Frontend {
   void Quit();
 
   engine::Runtime& runtime() { return *runtime_; }
+  const engine::Content& content() const { return *content_; }
   // The desktop inspector (F1) is showing; always false without one.
   bool inspectorOpen() const;
   // Selects an object in the inspector (as a click on its row in the tree does).

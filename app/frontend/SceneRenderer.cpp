@@ -52,13 +52,25 @@ layout(location = 2) in vec4 aModel1;
 layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec3 aNormal;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vLight;
+flat out vec3 vAmbient;
+flat out float vFacing;
 void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Each face's own normal (its three corners share it): flat, low-poly shading,
+  // lit once per corner instead of once per pixel.
+  vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+  vFacing = max(dot(n, -uLightDir), 0.0);
+  vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vWorld = world.xyz;
   vColor = aColor;
   vLight = uLightViewProj * world;
@@ -71,11 +83,10 @@ std::string LitFragment() {
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vLight;
+flat in vec3 vAmbient;
+flat in float vFacing;
 uniform vec3 uEye;
-uniform vec3 uLightDir;
 uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform float uShadows;
 uniform highp sampler2DShadow uShadowMap;
 out vec4 oColor;
@@ -87,16 +98,10 @@ float Lit() {
   return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 }
 void main() {
-  // The face's own normal, turned toward the eye: flat shading at any scale.
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  vec3 toEye = uEye - vWorld;
-  if (dot(n, toEye) < 0.0) n = -n;
-  float facing = max(dot(n, -uLightDir), 0.0);
-  float light = facing > 0.0 ? facing * mix(0.25, 1.0, Lit()) : 0.0;
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float light = vFacing > 0.0 ? vFacing * mix(0.25, 1.0, Lit()) : 0.0;
   // A warm sun over a cool sky.
-  vec3 c = vColor.rgb * (ambient + uLightColor * vec3(1.0, 0.94, 0.84) * light * 0.72);
-  oColor = vec4(Fog(c, length(toEye)), vColor.a);
+  vec3 c = vColor.rgb * (vAmbient + uLightColor * vec3(1.0, 0.94, 0.84) * light * 0.72);
+  oColor = vec4(Fog(c, length(uEye - vWorld)), vColor.a);
 }
 )";
 }
@@ -247,16 +252,26 @@ bool SceneRenderer::Init(std::string& error) {
   glGenBuffers(1, &instanceBuffer_);
   for (int i = 0; i < kShapes; ++i) {
     const auto triangles = PrimitiveTriangles(static_cast<engine::PrimitiveType>(i));
+    // Position and the face's outward normal for every corner.
+    std::vector<Vec3> data;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const Vec3 n = glm::normalize(
+          glm::cross(triangles[t + 1] - triangles[t], triangles[t + 2] - triangles[t]));
+      for (size_t k = 0; k < 3; ++k) data.insert(data.end(), {triangles[t + k], n});
+    }
     Shape& s = shapes_[i];
     s.vertices = static_cast<GLsizei>(triangles.size());
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vec3)),
-                 triangles.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vec3)), data.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec3), nullptr);
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec3),
+                          reinterpret_cast<void*>(sizeof(Vec3)));
     for (GLuint a = 1; a <= 5; ++a) {
       glEnableVertexAttribArray(a);
       glVertexAttribDivisor(a, 1);

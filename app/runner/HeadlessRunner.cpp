@@ -10,6 +10,8 @@
 #include "app/runner/StateDump.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/ContentWriteContext.h"
+#include "engine/assets/ContentWriter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
@@ -175,6 +177,16 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
       }
     }
     runtime.SetFrameStart(nullptr);
+    if (!o.writeSceneFile.empty()) {
+      const engine::ContentWriteContext ctx(content.registry(), &content.assets());
+      std::ofstream file(o.writeSceneFile);
+      file << engine::WriteScene(runtime.scene(), ctx).dump(1) << "\n";
+      if (!file) {
+        err << "driftwood: cannot write the scene to \"" << o.writeSceneFile << "\"\n";
+        runtime.Quit();
+        return kExitBadCommandLine;
+      }
+    }
     runtime.Quit();
     // A scripted run must not report success when its progress is not on disk.
     const std::string saveError = engine::PlayerPrefs::store().lastSaveError();

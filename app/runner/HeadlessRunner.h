@@ -24,6 +24,9 @@ struct HeadlessOptions {
   std::string scriptFile;
   std::string prefsFile;  // empty: the user's data folder
   std::string dumpFile;   // empty: a short summary; "-": standard output
+  // Non-empty: the active scene as it stands after the run, written as content
+  // (a designer keeps what a script built, such as planted trees).
+  std::string writeSceneFile;
   uint64_t seed = 1;
   // Called after every frame (the screenshot front end draws here); a non-empty
   // result ends the run with that message and status kExitFailed.

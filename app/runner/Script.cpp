@@ -1,5 +1,7 @@
 #include "app/runner/Script.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,15 @@ using nlohmann::json;
 float Number(const json& value, size_t index, const char* name) {
   if (!value.is_number()) Fail(index, std::string("\"") + name + "\" must be a number");
   return value.get<float>();
+}
+
+std::array<float, 3> Vector3(const json& value, size_t index, const char* name) {
+  const auto finite = [](const json& n) { return n.is_number() && std::isfinite(n.get<double>()); };
+  if (!value.is_array() || value.size() != 3 || !finite(value[0]) || !finite(value[1]) ||
+      !finite(value[2])) {
+    Fail(index, std::string("\"") + name + "\" must be [x, y, z], three finite numbers");
+  }
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 
 std::pair<float, float> Position(const json& value, size_t index) {
@@ -61,8 +72,8 @@ void OnlyKeys(const json& object, std::initializer_list<const char*> allowed, si
 }
 
 ScriptAction ParseAction(const json& a, size_t index) {
-  static const char* const kKinds[] = {"tap", "call",     "set",       "touch",  "pointer",
-                                       "key", "joystick", "timeScale", "reload", "quit"};
+  static const char* const kKinds[] = {"tap",      "call",  "set",       "touch",  "pointer", "key",
+                                       "joystick", "place", "timeScale", "reload", "quit"};
   const char* kind = nullptr;
   for (const char* k : kKinds) {
     if (a.contains(k)) {
@@ -72,7 +83,7 @@ ScriptAction ParseAction(const json& a, size_t index) {
   }
   if (!kind)
     Fail(index,
-         "names no action (tap, call, set, touch, pointer, key, joystick, "
+         "names no action (tap, call, set, touch, pointer, key, joystick, place, "
          "timeScale, reload or quit)");
   const std::string k = kind;
   const json& v = a.at(k);
@@ -166,6 +177,15 @@ ScriptAction ParseAction(const json& a, size_t index) {
     OnlyKeys(a, {"frame", "joystick"}, index, "a \"joystick\" action");
     const auto [x, y] = Position(v, index);
     return action::Joystick{x, y};
+  }
+  if (k == "place") {
+    OnlyKeys(a, {"frame", "place", "position", "rotation"}, index, "a \"place\" action");
+    if (!v.is_string() || v.get<std::string>().empty())
+      Fail(index, "\"place\" must be an object path");
+    if (!a.contains("position")) Fail(index, "\"place\" needs a \"position\" [x, y, z]");
+    action::Place place{v.get<std::string>(), Vector3(a.at("position"), index, "position"), {}};
+    if (a.contains("rotation")) place.rotation = Vector3(a.at("rotation"), index, "rotation");
+    return place;
   }
   if (k == "timeScale") {
     OnlyKeys(a, {"frame", "timeScale"}, index, "a \"timeScale\" action");

@@ -4,6 +4,7 @@
 //
 //   {"actions": [{"frame": 12, "tap": "Canvas/IdleButton"}, ...]}
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -58,6 +59,12 @@ struct Joystick {
   float x = 0.0f;
   float y = 0.0f;
 };
+// Puts an object (and its rigid body, at rest) at a world pose.
+struct Place {
+  std::string path;
+  std::array<float, 3> position{};
+  std::optional<std::array<float, 3>> rotation;  // Euler degrees
+};
 struct TimeScale {
   float scale = 1.0f;
 };
@@ -65,9 +72,9 @@ struct Reload {};
 struct Quit {};
 }  // namespace action
 
-using ScriptAction =
-    std::variant<action::Tap, action::Call, action::Set, action::Touch, action::Pointer,
-                 action::Key, action::Joystick, action::TimeScale, action::Reload, action::Quit>;
+using ScriptAction = std::variant<action::Tap, action::Call, action::Set, action::Touch,
+                                  action::Pointer, action::Key, action::Joystick, action::Place,
+                                  action::TimeScale, action::Reload, action::Quit>;
 
 struct TimedAction {
   int frame = 1;

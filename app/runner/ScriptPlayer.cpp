@@ -4,6 +4,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
@@ -70,6 +71,7 @@ void ScriptPlayer::Do(const ScriptAction& a) {
         if constexpr (std::is_same_v<T, action::Pointer>) Pointer(v);
         if constexpr (std::is_same_v<T, action::Key>) Key(v);
         if constexpr (std::is_same_v<T, action::Joystick>) Joystick(v);
+        if constexpr (std::is_same_v<T, action::Place>) Place(v);
         if constexpr (std::is_same_v<T, action::TimeScale>) engine::Time::SetTimeScale(v.scale);
         if constexpr (std::is_same_v<T, action::Reload>) content_.ReloadScene();
         // Quit is handled before its frame starts (QuitsAt).
@@ -180,6 +182,23 @@ void ScriptPlayer::Key(const action::Key& key) {
 
 // Holds the stick like a thumb would: down at the centre of its area, then
 // offset by the direction times its radius; [0, 0] lifts the thumb.
+void ScriptPlayer::Place(const action::Place& place) {
+  engine::GameObject* object = runtime_.scene().Find(place.path);
+  if (!object) throw ScriptError("place: no object at " + Where(place.path));
+  engine::Transform& t = object->transform();
+  const auto& [x, y, z] = place.position;
+  t.SetPosition({x, y, z});
+  if (place.rotation) {
+    const auto& [rx, ry, rz] = *place.rotation;
+    t.SetEulerAngles({rx, ry, rz});
+  }
+  // The body is teleported with its object; it starts there at rest.
+  if (auto* body = object->GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(engine::Vec3{0.0f});
+    body->SetAngularVelocity(engine::Vec3{0.0f});
+  }
+}
+
 void ScriptPlayer::Joystick(const action::Joystick& joystick) {
   auto* stick = runtime_.scene().FindObjectOfType<engine::Joystick>();
   if (!stick) throw ScriptError("joystick: the scene has no active joystick");

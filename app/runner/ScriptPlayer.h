@@ -36,6 +36,7 @@ class ScriptPlayer {
   void Pointer(const action::Pointer& pointer);
   void Key(const action::Key& key);
   void Joystick(const action::Joystick& joystick);
+  void Place(const action::Place& place);
   engine::ContentReadContext Context() const;
 
   const Script& script_;

@@ -6,7 +6,12 @@
 #include <fstream>
 #include <iterator>
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <cstddef>
+// web/library.js: mirrors a replaced file into the browser's storage, which the
+// page's file system is restored from at the next start; 0 when refused.
+extern "C" int driftwood_persist_file(const char* path, const char* data, size_t size);
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,6 +186,11 @@ bool DurableFile::Replace(const std::filesystem::path& path, std::string_view da
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     error = path.string() + ": rename failed: " + ec.message();
+    return false;
+  }
+  // The page's file system lives in memory; the browser's storage keeps it.
+  if (!driftwood_persist_file(path.c_str(), data.data(), data.size())) {
+    error = path.string() + ": the browser's storage did not keep it (full or turned off)";
     return false;
   }
   return true;

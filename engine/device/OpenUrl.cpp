@@ -5,7 +5,11 @@
 
 #include "engine/log/Debug.h"
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+// web/library.js: a new tab that cannot reach back into the game's page; 0 where
+// there is no browser window (node).
+extern "C" int driftwood_open_tab(const char* url);
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,8 +24,8 @@ namespace {
 
 bool SystemLaunch(const std::string& url) {
 #if defined(__EMSCRIPTEN__)
-  // The browser build's front end installs a launcher that opens a new tab.
-  Debug::Log("OpenUrl: no opener on this platform");
+  if (driftwood_open_tab(url.c_str())) return true;
+  Debug::Log("OpenUrl: no browser window to open a tab from");
   return false;
 #else
   char program[] = "xdg-open";

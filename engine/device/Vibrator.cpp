@@ -3,13 +3,18 @@
 #include <string>
 
 #include "engine/device/DesktopVibrator.h"
+#include "engine/device/WebVibrator.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
 
 namespace {
-DesktopVibrator gDesktop;
-Vibrator* gCurrent = &gDesktop;
+#if defined(__EMSCRIPTEN__)
+WebVibrator gPlatform;
+#else
+DesktopVibrator gPlatform;
+#endif
+Vibrator* gCurrent = &gPlatform;
 }  // namespace
 
 void Vibrator::Vibrate() {
@@ -48,7 +53,7 @@ Vibrator& Vibrator::Current() {
 }
 
 void Vibrator::SetCurrent(Vibrator* vibrator) {
-  gCurrent = vibrator ? vibrator : &gDesktop;
+  gCurrent = vibrator ? vibrator : &gPlatform;
 }
 
 }  // namespace engine

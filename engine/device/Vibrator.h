@@ -21,8 +21,9 @@ class Vibrator {
   void Cancel();
   virtual bool hasVibrator() const = 0;
 
-  // The back end in use: the desktop one until the front end or a test sets
-  // another (nullptr goes back to it). The caller keeps it alive while set.
+  // The back end in use: the platform's own (the desktop one, or the browser's
+  // in the web build) until the front end or a test sets another (nullptr goes
+  // back to it). The caller keeps it alive while set.
   static Vibrator& Current();
   static void SetCurrent(Vibrator* vibrator);
 

@@ -40,6 +40,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "engine/reflect/CloneContext.h"
+#include "engine/reflect/Decimal.h"
 #include "engine/reflect/FieldAttribute.h"
 #include "engine/reflect/ReadContext.h"
 #include "engine/reflect/WriteContext.h"
@@ -154,10 +155,8 @@ constexpr bool kAlwaysFalse = false;
 // Floats go to JSON as the shortest decimal that reads back to the same float.
 inline Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   double shortest = 0.0;
-  std::from_chars(buffer, end, shortest);
+  ParseDecimal(ShortestDecimal(value), shortest);
   return shortest;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/camera/SmoothCamera.h"
 #include "game/core/IntVariable.h"
 #include "game/economy/ArcadeData.h"
 #include "game/resources/OnResourceCollect.h"
@@ -94,7 +95,11 @@ void ArcadeManager::SellResourceButton() {
   OnUpdateResource();
 }
 
-void ArcadeManager::PlayGameAction() {}
+void ArcadeManager::PlayGameAction() {
+  SmoothCamera* rig = CameraController.get();
+  if (!rig || rig->cameraStates.size() < 2) return;
+  rig->cameraState = rig->cameraStates[1].cameraState;
+}
 
 void ArcadeManager::loadlevel(std::string level) {
   engine::Content* content = engine::Content::Current();

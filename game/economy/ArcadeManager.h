@@ -22,6 +22,7 @@ class Text;
 class ArcadeData;
 class IntVariable;
 class OnResourceCollect;
+class SmoothCamera;
 
 class ArcadeManager : public Singleton<ArcadeManager> {
  public:
@@ -33,6 +34,7 @@ class ArcadeManager : public Singleton<ArcadeManager> {
   std::vector<engine::Ref<engine::Image>> ResourceImages;
   std::vector<engine::Ref<engine::Text>> ResourceTexts;
   engine::Ref<engine::Text> CoinText;
+  engine::Ref<SmoothCamera> CameraController;
   engine::Ref<OnResourceCollect> coinsManager;
   engine::Ref<engine::GameObject> Player;
   engine::Ref<engine::GameObject> MarketPanel;
@@ -59,8 +61,8 @@ class ArcadeManager : public Singleton<ArcadeManager> {
 
   BOOST_DESCRIBE_CLASS(ArcadeManager, (),
                        (ArcadeData, ResourceLabels, ResourceSprites, ResourceImages, ResourceTexts,
-                        CoinText, coinsManager, Player, MarketPanel, onClicked, OnUpdateResource,
-                        CheckLabels, OpenMarketPanel, CloseMarketPanel, SellResourceButton,
-                        PlayGameAction, loadlevel),
+                        CoinText, CameraController, coinsManager, Player, MarketPanel, onClicked,
+                        OnUpdateResource, CheckLabels, OpenMarketPanel, CloseMarketPanel,
+                        SellResourceButton, PlayGameAction, loadlevel),
                        (), ())
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
+#include "game/camera/SmoothCamera.h"
 #include "game/core/CD_Panel.h"
 #include "game/core/GameMechanic.h"
 #include "game/core/GamePreferences.h"

@@ -8,6 +8,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/Decimal.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
@@ -15,16 +16,6 @@
 #include "game/core/RD_IdleData.h"
 #include "game/economy/IdleManager.h"
 #include "game/util/NumberFormat.h"
-
-namespace {
-
-std::string Shortest(double value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-}  // namespace
 
 void WelcomeManager::Start() {
   LogSampleSpan();
@@ -85,9 +76,9 @@ void WelcomeManager::LogSampleSpan() {
                      NumberFormat::Padded(hours, 2) + ":" + NumberFormat::Padded(minutes, 2) + ":" +
                      NumberFormat::Padded(seconds, 2));
   engine::Debug::Log("Days: " + std::to_string(days));
-  engine::Debug::Log("TotalDays: " + Shortest(static_cast<double>(span) / 86400.0));
+  engine::Debug::Log("TotalDays: " + engine::ShortestDecimal(static_cast<double>(span) / 86400.0));
   engine::Debug::Log("Hours: " + std::to_string(hours));
-  engine::Debug::Log("TotalHours: " + Shortest(static_cast<double>(span) / 3600.0));
+  engine::Debug::Log("TotalHours: " + engine::ShortestDecimal(static_cast<double>(span) / 3600.0));
   engine::Debug::Log("Minutes: " + std::to_string(minutes));
-  engine::Debug::Log("TotalMinutes: " + Shortest(static_cast<double>(span) / 60.0));
+  engine::Debug::Log("TotalMinutes: " + engine::ShortestDecimal(static_cast<double>(span) / 60.0));
 }

@@ -64,56 +64,55 @@ engine::Vec3 Utility::CalculateCubicCurve(float t, engine::Vec3 start, engine::V
 }
 
 namespace {
-float Fraction(int32_t i, int32_t n) {
-  return static_cast<float>(i) / static_cast<float>(n);
+
+// smoothPoints + 1 points of `point(t)` for t = i / smoothPoints (32-bit), i = 0..smoothPoints.
+template <class F>
+std::vector<engine::Vec3> Sample(int32_t smoothPoints, F point) {
+  std::vector<engine::Vec3> points;
+  for (int32_t i = 0; i <= smoothPoints; ++i)
+    points.push_back(point(static_cast<float>(i) / static_cast<float>(smoothPoints)));
+  return points;
 }
+
 }  // namespace
 
 std::vector<engine::Vec3> Utility::CalculateLinearCurve(engine::Vec3 StartPosition,
                                                         engine::Vec3 EndPosition,
                                                         int32_t smoothPoints) {
-  std::vector<engine::Vec3> points;
-  for (int32_t i = 0; i <= smoothPoints; ++i)
-    points.push_back(CalculateLinearCurve(Fraction(i, smoothPoints), StartPosition, EndPosition));
-  return points;
+  return Sample(smoothPoints,
+                [&](float t) { return CalculateLinearCurve(t, StartPosition, EndPosition); });
 }
 
+// The transform variants read the end's position afresh for every point.
 std::vector<engine::Vec3> Utility::CalculateLinearCurve(engine::Vec3 StartPosition,
                                                         const engine::Transform& EndPosition,
                                                         int32_t smoothPoints) {
-  std::vector<engine::Vec3> points;
-  for (int32_t i = 0; i <= smoothPoints; ++i)
-    points.push_back(
-        CalculateLinearCurve(Fraction(i, smoothPoints), StartPosition, EndPosition.position()));
-  return points;
+  return Sample(smoothPoints, [&](float t) {
+    return CalculateLinearCurve(t, StartPosition, EndPosition.position());
+  });
 }
 
 std::vector<engine::Vec3> Utility::CalculateBeziarCurve(engine::Vec3 StartPosition,
                                                         const engine::Transform& EndPosition,
                                                         int32_t smoothPoints,
                                                         float bazierCurveHeight) {
-  std::vector<engine::Vec3> points;
-  for (int32_t i = 0; i <= smoothPoints; ++i) {
+  return Sample(smoothPoints, [&](float t) {
     const engine::Vec3 end = EndPosition.position();
     const engine::Vec3 mid{0.0f, end.y + bazierCurveHeight, (end.z + StartPosition.z) * 0.5f};
-    points.push_back(CalculateBazierCurve(Fraction(i, smoothPoints), StartPosition, mid, end));
-  }
-  return points;
+    return CalculateBazierCurve(t, StartPosition, mid, end);
+  });
 }
 
 std::vector<engine::Vec3> Utility::CalculateCubicBeziarCurve(engine::Vec3 StartPosition,
                                                              const engine::Transform& EndPosition,
                                                              int32_t smoothPoints,
                                                              float bazierCurveHeight) {
-  std::vector<engine::Vec3> points;
-  for (int32_t i = 0; i <= smoothPoints; ++i) {
+  return Sample(smoothPoints, [&](float t) {
     const engine::Vec3 end = EndPosition.position();
     const engine::Vec3 mid1{0.0f, end.y + bazierCurveHeight, StartPosition.z};
     const engine::Vec3 mid2{0.0f, end.y + bazierCurveHeight, end.z};
-    points.push_back(
-        CalculateCubicCurve(Fraction(i, smoothPoints), StartPosition, mid1, mid2, end));
-  }
-  return points;
+    return CalculateCubicCurve(t, StartPosition, mid1, mid2, end);
+  });
 }
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputFeed.h"
 #include "engine/log/Debug.h"
+#include "game/camera/FollowCamera.h"
+#include "game/camera/SmoothCamera.h"
 #include "tests/game/resources/ResourceFixture.h"
 
 namespace {
@@ -73,6 +76,28 @@ TEST_F(ArcadeManagerTest, MarketPanelFollowsTheDoor) {
   EXPECT_TRUE(panel->activeSelf());
   manager->CloseMarketPanel();
   EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(ArcadeManagerTest, FirstTapSwitchesTheCameraRigOnce) {
+  engine::GameObject* rigObject = scene().CreateObject("Rig");
+  auto* rig = rigObject->AddComponent<SmoothCamera>();
+  FollowCamera menu, play;
+  rig->cameraStates = {CameraStateInfo{&menu}, CameraStateInfo{&play}};
+  rig->cameraState = &menu;
+  manager->CameraController = rig;
+  Frames(2);
+  EXPECT_EQ(rig->cameraState, &menu);
+  engine::InputFeed::MouseDown({10.0f, 10.0f});
+  Frames(1);
+  EXPECT_EQ(rig->cameraState, &play);
+  EXPECT_TRUE(manager->onClicked);
+  engine::InputFeed::MouseUp({10.0f, 10.0f});
+  Frames(1);
+  rig->cameraState = &menu;
+  engine::InputFeed::MouseDown({10.0f, 10.0f});
+  Frames(1);
+  EXPECT_EQ(rig->cameraState, &menu) << "the second tap changes nothing";
+  engine::InputFeed::MouseUp({10.0f, 10.0f});
 }
 
 }  // namespace

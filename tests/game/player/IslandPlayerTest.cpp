@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Content.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/camera/SmoothCamera.h"
+#include "game/core/FloatVariable.h"
+#include "game/core/IntVariable.h"
+#include "game/economy/ArcadeData.h"
 #include "game/economy/WindowManager.h"
 #include "game/player/PlayerMotor.h"
+#include "game/resources/TreeHealth.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -72,6 +77,12 @@ TEST_F(IslandPlayerTest, TheRigFollowsTheMenuStateThenEasesIntoThePlayStateOnIts
   const engine::Vec3 toPlayer = player->transform().position() - camera->transform().position();
   EXPECT_GT(toPlayer.z, 5.0f);
   EXPECT_LT(toPlayer.y, -5.0f);
+
+  // It follows: the player moved on, the camera keeps its place behind it.
+  player->transform().SetPosition(player->transform().position() + engine::Vec3(4, 0, 8));
+  Frames(300);
+  const engine::Vec3 again = player->transform().position() - camera->transform().position();
+  EXPECT_NEAR(glm::distance(again, toPlayer), 0.0f, 0.05f);
 }
 
 }  // namespace
@@ -99,6 +110,44 @@ TEST_F(WorldPreviewTest, TheWorldWindowsPreviewCameraPansOnlyWhileTheWindowIsOpe
   EXPECT_NEAR(after.y, before.y, 1e-3f);
   engine::InputFeed::TouchUp(5);
   Frames(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IslandPlayerTest, TheFirstTapSwitchesTheRigToItsSecondStateOnce) {
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->cameraState, rig->cameraStates[0].cameraState);
+  engine::InputFeed::TouchDown(4, {540, 400});
+  Frames(1);
+  EXPECT_EQ(rig->cameraState, rig->cameraStates[1].cameraState);
+  engine::InputFeed::TouchUp(4);
+  Frames(2);
+  rig->cameraState = rig->cameraStates[0].cameraState;
+  engine::InputFeed::TouchDown(4, {540, 400});
+  Frames(2);
+  EXPECT_EQ(rig->cameraState, rig->cameraStates[0].cameraState) << "only the first tap";
+  engine::InputFeed::TouchUp(4);
+  Frames(2);
+}
+
+TEST_F(IslandPlayerTest, ATreeInFrontOfThePlayerFallsInThreeSwings) {
+  engine::GameObject* tree = engine::Instantiate(
+      engine::TemplateRef{content->assets().FindTemplate("pieces/Tree")},
+      player->transform().position() + engine::Vec3(0, 0, 1.2f), engine::kIdentity);
+  ASSERT_NE(tree, nullptr);
+  auto* health = tree->GetComponent<TreeHealth>();
+  IntVariable* wood = Asset<ArcadeData>("ArcadeData")->CurrentResources[1];
+  const int before = wood->Value();
+  Frames(2);
+  const float full = health->maxHealth->Value();
+  ASSERT_FLOAT_EQ(full, 3.0f);
+  // One swing per period of the attack delay; the third fells it.
+  const float period = Asset<FloatVariable>("AttackDelay")->Value();
+  Frames(static_cast<int>(period * 60 * 3) + 2);
+  EXPECT_LE(health->currentHealth, 0.0f);
+  EXPECT_EQ(wood->Value(), before + health->resourceAmount->Value());
 }
 
 }  // namespace

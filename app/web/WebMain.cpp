@@ -1,0 +1,136 @@
+// The game in a browser page: the window front end, stepped by the page's
+// animation frames instead of a loop of its own. The page (web/index.html) calls
+// the exported functions below: the focus changes of the tab and the state hook
+// that tests read.
+
+#include <emscripten/emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/frontend/Frontend.h"
+#include "app/runner/StateDump.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/RecordingMixer.h"
+#include "engine/device/Vibrator.h"
+#include "engine/device/WebVibrator.h"
+#include "engine/log/Debug.h"
+#include "engine/reflect/ContentError.h"
+#include "engine/time/Runtime.h"
+
+namespace {
+
+// Plays through the front end's mixer and writes down what it plays, so the
+// state hook lists sounds as the headless dump does.
+class RecordingTee : public engine::RecordingMixer {
+ public:
+  explicit RecordingTee(engine::AudioMixer& out) : out_(out) {}
+  void Play(const engine::AudioPlayback& p) override {
+    RecordingMixer::Play(p);
+    out_.Play(p);
+  }
+  void Stop(uint64_t id) override {
+    RecordingMixer::Stop(id);
+    out_.Stop(id);
+  }
+  void SetPaused(bool paused) override {
+    RecordingMixer::SetPaused(paused);
+    out_.SetPaused(paused);
+  }
+  void SetMasterVolume(float volume) override {
+    RecordingMixer::SetMasterVolume(volume);
+    out_.SetMasterVolume(volume);
+  }
+
+ private:
+  engine::AudioMixer& out_;
+};
+
+struct Page {
+  engine::LogCapture log;
+  std::unique_ptr<driftwood::Frontend> frontend;
+  std::unique_ptr<RecordingTee> mixer;
+  engine::WebVibrator vibrator;
+  double lastFrame = 0.0;  // ms of the page's clock
+  std::string state;       // the last state handed to the page
+};
+
+Page* gPage = nullptr;
+
+void Fail(const std::string& message) {
+  std::cerr << "driftwood: " << message << "\n";
+  EM_ASM(
+      {
+        if (Module.driftwoodFailed) Module.driftwoodFailed(UTF8ToString($0));
+      },
+      message.c_str());
+}
+
+void Frame() {
+  Page& page = *gPage;
+  const double now = emscripten_get_now();
+  const double delta = page.lastFrame == 0.0 ? 1.0 / 60.0 : (now - page.lastFrame) / 1000.0;
+  page.lastFrame = now;
+  try {
+    if (!page.frontend->Frame(delta)) {
+      page.frontend->Quit();
+      emscripten_cancel_main_loop();
+    }
+  } catch (const engine::ContentError& e) {
+    emscripten_cancel_main_loop();
+    Fail(std::string("bad content: ") + e.what());
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The headless runner's dump of the running game, as JSON text; valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* driftwood_state() {
+  if (!gPage || !gPage->frontend) return "null";
+  Page& page = *gPage;
+  page.state = driftwood::StateDump(page.frontend->runtime(), page.frontend->content(),
+                                    page.log.lines(), *page.mixer, page.vibrator)
+                   .dump();
+  return page.state.c_str();
+}
+
+// The tab hidden or left (0) and shown again (1): the game saves as a desktop
+// window losing focus does. Called from the page's event handlers, since no
+// animation frame runs in a hidden tab.
+EMSCRIPTEN_KEEPALIVE void driftwood_set_focused(int focused) {
+  if (gPage && gPage->frontend) gPage->frontend->runtime().SetFocused(focused != 0);
+}
+
+}  // extern "C"
+
+int main() {
+  gPage = new Page();  // lives as long as the page
+  driftwood::WindowOptions options;
+  options.run.contentDir = "/content";  // the page's preloaded data
+  // The canvas fills the page; SDL follows its size at the device's pixel ratio.
+  options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
+  options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });
+  gPage->frontend = std::make_unique<driftwood::Frontend>(options);
+  try {
+    std::string error;
+    if (!gPage->frontend->Start(error)) {
+      Fail(error);
+      return 1;
+    }
+  } catch (const engine::ContentError& e) {
+    Fail(std::string("bad content: ") + e.what());
+    return 1;
+  }
+  gPage->mixer = std::make_unique<RecordingTee>(engine::AudioListener::mixer());
+  engine::AudioListener::SetMixer(gPage->mixer.get());
+  engine::Vibrator::SetCurrent(&gPage->vibrator);
+  EM_ASM({
+    if (Module.driftwoodStarted) Module.driftwoodStarted();
+  });
+  emscripten_set_main_loop(Frame, 0, 0);
+  return 0;
+}
