@@ -180,4 +180,17 @@ TEST_F(ResourceScenarioTest, WriteSceneKeepsTheTreesAPlanterPlanted) {
   EXPECT_NE(err.str().find("cannot write the scene to"), std::string::npos) << err.str();
 }
 
+TEST_F(ResourceScenarioTest, TheTurbineSpinsOnlyOnceItsPlotIsPaidAndThePadNoticesThePlayer) {
+  const json dump = Play(R"({"frame": 2, "call": "ArcadeManager:ArcadeManager.IncreaseResource",
+                             "args": [20, "Type0"]},
+                            {"frame": 200, "place": "Player", "position": [5.2, 0.02, 5.2]},
+                            {"frame": 400, "place": "Player", "position": [-6, 0.02, 6]})",
+                         420);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_TRUE(Fields(dump, "Hill/TurbinePlot", "PurchasableItem")["isPurchased"]);
+  EXPECT_EQ(Counter(dump, "Res_Coins"), 0);
+  EXPECT_TRUE(Fields(dump, "Hill/WindTurbine", "TurbineAction")["isPurchased"]);
+  EXPECT_EQ(Fields(dump, "Hill/DronePad", "ObjectTrigger")["triggeredObject"]["object"], "Player");
+}
+
 }  // namespace
