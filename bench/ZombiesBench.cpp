@@ -14,7 +14,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSpeed = 0.01f;
 
 // 10,000 walking zombies, far enough away that none arrives; no physics.
-void BM_WalkingZombies(benchmark::State& state) {
+void BM_ZombieWalk(benchmark::State& state) {
   engine::Runtime runtime;
   engine::GameObject* car = runtime.scene().CreateObject("Car");
   car->transform().SetPosition({0.0f, 0.0f, 100000.0f});
@@ -30,10 +30,10 @@ void BM_WalkingZombies(benchmark::State& state) {
   for (auto _ : state) runtime.Step(kFrame);
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_WalkingZombies)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZombieWalk)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same look-at and ground-plane lerp over an array of positions.
-void BM_WalkingZombiesBareLoop(benchmark::State& state) {
+void BM_ZombieWalkBareLoop(benchmark::State& state) {
   struct Walker {
     engine::Vec3 position;
     engine::Quat rotation;
@@ -56,6 +56,6 @@ void BM_WalkingZombiesBareLoop(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_WalkingZombiesBareLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZombieWalkBareLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
