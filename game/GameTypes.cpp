@@ -3,6 +3,7 @@
 #include "game/camera/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/goals/Register.h"
 #include "game/player/Register.h"
 #include "game/resources/Register.h"
 #include "game/shell/Register.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterShellTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterGoalsTypes(registry);
 }
