@@ -17,7 +17,7 @@
 #include "engine/device/WebVibrator.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/time/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
