@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 #include "app/runner/HeadlessRunner.h"
+#include "engine/input/Screen.h"
 #ifdef DRIFTWOOD_WINDOW
 #include "app/frontend/Frontend.h"
 #endif
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
   cli.add_option("--fps", o.fps,
                  "Simulated frames per second; every frame lasts 1/F s (default 60)")
       ->check(CLI::Range(1.0, 1000.0));
-  cli.add_option("--screen", screen, "Headless screen size in pixels (default 1080 1920)")
+  cli.add_option("--screen", screen,
+                 "Headless screen size in pixels (default " +
+                     std::to_string(engine::Screen::kReferenceWidth) + " " +
+                     std::to_string(engine::Screen::kReferenceHeight) + ")")
       ->expected(2)
       ->check(CLI::Range(1, 16384));
   cli.add_option("--size", size, "Window or screenshot size in pixels (default 540 960)")

@@ -6,8 +6,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/log/Debug.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
@@ -15,25 +14,26 @@
 namespace {
 
 void BM_IslandFrame(benchmark::State& state) {
-  engine::Debug::SetEcho(false);
   const auto prefs = std::filesystem::temp_directory_path() / "driftwood-bench-prefs.json";
   std::filesystem::remove(prefs);
-  engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(prefs);
-  engine::TypeRegistry registry;
-  engine::RegisterEngineTypes(registry);
-  RegisterGameTypes(registry);
-  engine::Runtime runtime;
-  engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
-  content.OpenScene(runtime, "Island");
-  runtime.Run(200, 1.0 / 60);  // past the splash and every start-up stage
-  for (auto _ : state) runtime.Step(1.0 / 60);
-  state.SetItemsProcessed(state.iterations());
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  engine::PlayerPrefs::Reset();
+  {
+    engine::RunSettings settings;
+    settings.prefsFile = prefs;
+    settings.logEcho = false;
+    engine::RunContext run(settings);
+    engine::TypeRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
+    engine::Runtime runtime;
+    engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
+    content.OpenScene(runtime, "Island");
+    runtime.Run(200, 1.0 / 60);  // past the splash and every start-up stage
+    for (auto _ : state) runtime.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  }
   std::filesystem::remove(prefs);
-  engine::Debug::SetEcho(true);
 }
 BENCHMARK(BM_IslandFrame);
 

@@ -9,24 +9,32 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/frontend/GameWindow.h"
 #include "app/frontend/Gl.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/RunContext.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace {
 
 void BM_RenderIsland(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::Debug::SetEcho(false);
+  const auto prefs = std::filesystem::temp_directory_path() / "driftwood-render-bench-prefs.json";
+  std::filesystem::remove(prefs);
+  engine::RunSettings settings;
+  settings.screenWidth = static_cast<int>(state.range(0));
+  settings.screenHeight = static_cast<int>(state.range(1));
+  settings.prefsFile = prefs;
+  settings.logEcho = false;
+  std::optional<engine::RunContext> run(std::in_place, settings);
   driftwood::GameWindow window;
   driftwood::GameWindow::Options o;
   o.width = static_cast<int>(state.range(0));
@@ -37,10 +45,6 @@ void BM_RenderIsland(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const auto prefs = std::filesystem::temp_directory_path() / "driftwood-render-bench-prefs.json";
-  std::filesystem::remove(prefs);
-  engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(prefs);
   engine::PlayerPrefs::SetInt("HasPlayed", 1);
   engine::TypeRegistry registry;
   engine::RegisterEngineTypes(registry);
@@ -64,9 +68,8 @@ void BM_RenderIsland(benchmark::State& state) {
   state.counters["ms_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  engine::PlayerPrefs::Reset();
+  run.reset();
   std::filesystem::remove(prefs);
-  engine::Debug::SetEcho(true);
 }
 BENCHMARK(BM_RenderIsland)
     ->Args({540, 960, 0})

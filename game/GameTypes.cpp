@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/camera/Register.h"
+#include "game/combat/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
 #include "game/player/Register.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterShellTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterCombatTypes(registry);
 }

@@ -12,15 +12,12 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentWriteContext.h"
 #include "engine/assets/ContentWriter.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
-#include "engine/input/InputFeed.h"
-#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
@@ -52,17 +49,8 @@ class TerminateRequests {
   void (*interrupt_)(int);
 };
 
-// Routes sounds and vibrations to recorders for the run; the dump reads them.
-class Recorders {
- public:
-  Recorders() {
-    engine::AudioListener::SetMixer(&mixer);
-    engine::Vibrator::SetCurrent(&vibrator);
-  }
-  ~Recorders() {
-    engine::AudioListener::SetMixer(nullptr);
-    engine::Vibrator::SetCurrent(nullptr);
-  }
+// The run's sounds and vibrations; the summary and the dump read them.
+struct Recorders {
   engine::RecordingMixer mixer;
   engine::RecordingVibrator vibrator;
 };
@@ -97,12 +85,6 @@ std::string DefaultContentDir() {
 
 int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) {
   const bool dumpToStdout = o.dumpFile == "-";
-  const bool echo = engine::Debug::echo();
-  engine::Debug::SetEcho(!dumpToStdout && echo);
-  struct RestoreEcho {
-    bool on;
-    ~RestoreEcho() { engine::Debug::SetEcho(on); }
-  } restoreEcho{echo};
 
   // NaN passes every range check by comparison; refuse it here, where the run's
   // frame length is made from it.
@@ -120,21 +102,23 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   }
 
   engine::LogCapture log;
-  engine::Random::Global().Seed(o.seed);
-  engine::Screen::SetSize(o.screenWidth, o.screenHeight);
-  engine::InputFeed::Reset();
   Recorders recorders;
-  engine::PlayerPrefs::Reset();
-  if (engine::PlayerPrefs::Open(o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
-                                                    : std::filesystem::path(o.prefsFile)) ==
-      engine::PreferenceStore::OpenResult::Refused) {
+  engine::RunSettings settings;
+  settings.seed = o.seed;
+  settings.screenWidth = o.screenWidth;
+  settings.screenHeight = o.screenHeight;
+  settings.mixer = &recorders.mixer;
+  settings.vibrator = &recorders.vibrator;
+  settings.prefsFile = o.prefsFile.empty() ? engine::PreferenceStore::DefaultPath()
+                                           : std::filesystem::path(o.prefsFile);
+  // A dump on standard output keeps the log lines out of it.
+  settings.logEcho = !dumpToStdout && engine::Debug::echo();
+  // The preferences file stays locked for the run only: the caller may open it next.
+  engine::RunContext run(settings);
+  if (run.prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
     err << "driftwood: " << engine::PlayerPrefs::store().refusal() << "\n";
     return kExitBadCommandLine;
   }
-  // The file stays locked for the run only: the caller may open it next.
-  struct ClosePrefs {
-    ~ClosePrefs() { engine::PlayerPrefs::store().Close(); }
-  } closePrefs;
 
   // From here on a request to end the process ends the run as a quit does.
   TerminateRequests terminate;

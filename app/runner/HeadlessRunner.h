@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/input/Screen.h"
+
 namespace engine {
 class Runtime;
 }
@@ -19,8 +21,8 @@ struct HeadlessOptions {
   std::string scene;       // empty: the project's start scene
   int frames = 600;
   double fps = 60.0;
-  int screenWidth = 1080;
-  int screenHeight = 1920;
+  int screenWidth = engine::Screen::kReferenceWidth;
+  int screenHeight = engine::Screen::kReferenceHeight;
   std::string scriptFile;
   std::string prefsFile;  // empty: the user's data folder
   std::string dumpFile;   // empty: a short summary; "-": standard output

@@ -18,4 +18,8 @@ void WallClock::Pin(std::optional<int64_t> unixSeconds) {
   gPinned = unixSeconds;
 }
 
+std::optional<int64_t> WallClock::pinned() {
+  return gPinned;
+}
+
 }  // namespace engine

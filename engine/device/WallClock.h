@@ -13,6 +13,7 @@ class WallClock {
   static int64_t NowUnixSeconds();
   // A pinned time, or nullopt for the system clock again.
   static void Pin(std::optional<int64_t> unixSeconds);
+  static std::optional<int64_t> pinned();
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 namespace engine {
 
 namespace {
-int gWidth = 1080;
-int gHeight = 1920;
+int gWidth = Screen::kReferenceWidth;
+int gHeight = Screen::kReferenceHeight;
 }  // namespace
 
 int Screen::width() {

@@ -7,8 +7,9 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
-  const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : 1080.0f;
-  const float refH = referenceResolution.y > 0.0f ? referenceResolution.y : 1920.0f;
+  const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : Screen::kReferenceWidth;
+  const float refH =
+      referenceResolution.y > 0.0f ? referenceResolution.y : Screen::kReferenceHeight;
   const float logW = std::log(static_cast<float>(Screen::width()) / refW);
   const float logH = std::log(static_cast<float>(Screen::height()) / refH);
   return std::exp(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));

@@ -1,6 +1,6 @@
 #pragma once
 // The root of a UI: its controls are laid out in canvas units on a reference
-// resolution (1080 x 1920, portrait) and scaled to the screen.
+// resolution (the reference phone of Screen, portrait) and scaled to the screen.
 //
 // Scale rule: factor = exp(lerp(ln(screenW / refW), ln(screenH / refH), match)),
 // a blend in log space of the width and height ratios. match 0 follows the
@@ -10,6 +10,7 @@
 
 #include <boost/describe.hpp>
 
+#include "engine/input/Screen.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 
 class Canvas : public Component {
  public:
-  Vec2 referenceResolution{1080.0f, 1920.0f};
+  Vec2 referenceResolution{Screen::kReferenceWidth, Screen::kReferenceHeight};
   float matchWidthOrHeight = 0.5f;
   // Canvases with a higher order are drawn later and take presses first.
   int sortingOrder = 0;

@@ -26,5 +26,5 @@ class PlayerMotor : public PlayerMovement {
   void MoveForward(float _h, float _v);
   void Move(float h, float v);
 
-  BOOST_DESCRIBE_CLASS(PlayerMotor, (PlayerMovement), (_turnSpeed, _moveSpeed, rb), (), ())
+  BOOST_DESCRIBE_CLASS(PlayerMotor, (PlayerMovement), (_turnSpeed, _moveSpeed, rb, Move), (), ())
 };

@@ -28,6 +28,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -42,24 +43,21 @@ inline constexpr double kFrame = 1.0 / 60;
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEcho(false);
-    engine::Random::Global().Seed(1);
-    engine::AudioListener::SetMixer(&mixer);
-    engine::Vibrator::SetCurrent(&vibrator);
-    engine::Screen::SetSize(1080, 1920);
-    engine::InputFeed::Reset();
-    OpenPrefs();
+    engine::RunSettings settings;
+    settings.mixer = &mixer;
+    settings.vibrator = &vibrator;
+    settings.prefsFile = prefsPath();
+    settings.logEcho = false;
+    run.emplace(settings);
     engine::RegisterEngineTypes(registry);
     RegisterGameTypes(registry);
   }
 
+  // The run context puts back what a test changed: the clock it pinned, the
+  // sound it turned off.
   void TearDown() override {
     Close();
-    engine::PlayerPrefs::Reset();
-    engine::WallClock::Pin(std::nullopt);
-    engine::AudioListener::Reset();  // a test that turned the sound off leaves it on
-    engine::Vibrator::SetCurrent(nullptr);
-    engine::Debug::SetEcho(true);
+    run.reset();
   }
 
   // Fresh content with every asset at its stored value; tests may change the
@@ -169,15 +167,13 @@ class GameFixture : public ::testing::Test {
   engine::TypeRegistry registry;
   engine::RecordingMixer mixer;
   engine::RecordingVibrator vibrator;
+  std::optional<engine::RunContext> run;
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<engine::Content> content;
   std::unique_ptr<engine::AudioClip> clickClip;
 
  private:
-  void OpenPrefs() {
-    engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(prefsPath());
-  }
+  void OpenPrefs() { run->ReopenPrefs(); }
 };
 
 }  // namespace gametest

@@ -19,7 +19,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-5f) {
 
 TEST(CameraTest, RayThroughTheScreenCentreRunsAlongForward) {
   Runtime runtime;
-  Screen::SetSize(1080, 1920);
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   GameObject* o = runtime.scene().CreateObject("Cam");
   auto* cam = o->AddComponent<Camera>();
   o->transform().SetPosition({1, 10, -5});
@@ -43,7 +43,7 @@ TEST(CameraTest, EdgeRaysOpenByTheFieldOfViewAndTheScreenAspect) {
   EXPECT_NEAR(s.x, 2000.0f, 1e-3f);
   EXPECT_NEAR(s.y, 500.0f, 1e-3f);
   EXPECT_NEAR(s.z, 1.0f, 1e-6f);
-  Screen::SetSize(1080, 1920);
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {

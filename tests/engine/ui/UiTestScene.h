@@ -17,12 +17,12 @@ struct UiScene {
   GameObject* canvas = nullptr;
 
   UiScene() {
-    Screen::SetSize(1080, 1920);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     canvas = runtime.scene().CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
   }
-  ~UiScene() { Screen::SetSize(1080, 1920); }
+  ~UiScene() { Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
 
   // A control whose lower-left corner is at (x, y) with the given size.
   GameObject* Place(const char* name, float x, float y, float w, float h,

@@ -6,8 +6,8 @@
 
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct PreviewScene {
   ScrollAndPinch* pinch = ground->AddComponent<ScrollAndPinch>();
 
   PreviewScene() {
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     engine::InputFeed::Reset();
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 10, 0});

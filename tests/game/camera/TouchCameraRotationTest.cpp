@@ -5,8 +5,8 @@
 #include "engine/input/Application.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct TurnScene {
   engine::GameObject* rig = runtime.scene().CreateObject("Rig");
   TouchCameraRotation* turn = rig->AddComponent<TouchCameraRotation>();
   TurnScene() {
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     engine::InputFeed::Reset();
     Frame();
   }

@@ -9,8 +9,8 @@
 #include "engine/log/Debug.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Joystick.h"
@@ -48,7 +48,7 @@ struct PlayerScene {
 
   explicit PlayerScene(float drag = 0.0f) {
     engine::Debug::SetEcho(false);
-    engine::Screen::SetSize(1080, 1920);
+    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     engine::InputFeed::Reset();
     engine::EventSystem::Reset();
     moveSpeed.Value(300.0f);  // 6 m/s at full stick with 0.02 s steps
