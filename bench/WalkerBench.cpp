@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

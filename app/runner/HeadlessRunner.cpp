@@ -43,6 +43,7 @@ class TerminateRequests {
     std::signal(SIGINT, interrupt_);
   }
   bool requested() const { return gTerminate != 0; }
+  const volatile std::sig_atomic_t* flag() const { return &gTerminate; }
 
  private:
   void (*term_)(int);
@@ -127,6 +128,8 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   RegisterGameTypes(registry);
 
   engine::Runtime runtime;
+  // Long work inside a frame stops for it too.
+  runtime.SetInterruptFlag(terminate.flag());
   std::string sceneName;
   try {
     engine::Content content(o.contentDir.empty() ? DefaultContentDir() : o.contentDir, registry);
