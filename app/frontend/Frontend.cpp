@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Window.h"
 #include "game/GameTypes.h"
+#include "game/goals/Autoplay.h"
 
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
 #include "app/frontend/Inspector.h"
@@ -155,6 +156,7 @@ bool Frontend::Start(std::string& error) {
     return false;
   }
   content_->OpenScene(*runtime_, scene);
+  if (options_.run.autoplay) autoplay_ = std::make_unique<Autoplay>();
   return true;
 }
 
@@ -273,6 +275,7 @@ bool Frontend::Frame(double deltaSeconds) {
     Handle(e);
   }
   if (closed_) return false;
+  if (autoplay_) autoplay_->Apply(runtime_->scene(), static_cast<float>(deltaSeconds));
   runtime_->Step(deltaSeconds);
   window_->Draw(runtime_->scene());
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
