@@ -13,7 +13,7 @@ class Ticker : public engine::Component {
 
 class Idle : public engine::Component {};
 
-// 10,000 components with an Update; goal: under 10 ns per updated component per frame.
+// 1,000 and 10,000 components with an Update; goal: under 10 ns per updated component per frame.
 void BM_FrameWithUpdatedComponents(benchmark::State& state) {
   engine::Runtime runtime;
   const auto count = static_cast<int>(state.range(0));
@@ -25,7 +25,7 @@ void BM_FrameWithUpdatedComponents(benchmark::State& state) {
       static_cast<double>(state.iterations() * count),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
 }
-BENCHMARK(BM_FrameWithUpdatedComponents)->Arg(10000);
+BENCHMARK(BM_FrameWithUpdatedComponents)->Arg(1000)->Arg(10000);
 
 // 10,000 components without an Update: the frame should cost the same as an empty scene.
 void BM_FrameWithIdleComponents(benchmark::State& state) {

@@ -1,5 +1,7 @@
 // Headless frames of the built-in island: the cost of one simulated frame of
-// play once start-up is over. Goal: under 50 microseconds a frame.
+// play once start-up is over (CPU time; the steady save is off, or the figure
+// would measure the disk's flush). Goal: under 50 microseconds a frame. And
+// start-up: content read, the scene built and its first frame played.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +10,10 @@
 #include "engine/assets/Content.h"
 #include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/core/Variables.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ void BM_IslandFrame(benchmark::State& state) {
     engine::Runtime runtime;
     engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
     content.OpenScene(runtime, "Island");
+    if (engine::GameObject* saver = runtime.scene().Find("Variables")) {
+      if (auto* variables = saver->GetComponent<Variables>()) variables->autoSaveInterval = 0.0f;
+    }
     runtime.Run(200, 1.0 / 60);  // past the splash and every start-up stage
     for (auto _ : state) runtime.Step(1.0 / 60);
     state.SetItemsProcessed(state.iterations());
@@ -35,6 +42,28 @@ void BM_IslandFrame(benchmark::State& state) {
   }
   std::filesystem::remove(prefs);
 }
-BENCHMARK(BM_IslandFrame);
+BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMicrosecond);
+
+// A first start: the preferences opened, the content read, the scene built and
+// its first frame played.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  const auto prefs = std::filesystem::temp_directory_path() / "driftwood-bench-startup.json";
+  for (auto _ : state) {
+    std::filesystem::remove(prefs);
+    engine::RunSettings settings;
+    settings.prefsFile = prefs;
+    settings.logEcho = false;
+    engine::RunContext run(settings);
+    engine::TypeRegistry registry;
+    engine::RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
+    engine::Runtime runtime;
+    engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
+    content.OpenScene(runtime, content.startScene());
+    runtime.Step(1.0 / 60);
+  }
+  std::filesystem::remove(prefs);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

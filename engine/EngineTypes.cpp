@@ -6,6 +6,7 @@
 #include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Register.h"
+#include "engine/vehicle/Register.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterRenderTypes(registry);
   RegisterAnimationTypes(registry);
+  RegisterVehicleTypes(registry);
 }
 
 }  // namespace engine

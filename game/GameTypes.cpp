@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "game/camera/Register.h"
+#include "game/combat/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/goals/Register.h"
 #include "game/player/Register.h"
 #include "game/resources/Register.h"
 #include "game/shell/Register.h"
@@ -14,4 +16,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterShellTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterCombatTypes(registry);
+  RegisterGoalsTypes(registry);
 }

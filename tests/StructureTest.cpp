@@ -1,7 +1,8 @@
 // The include rules of the tree, read from the sources: engine modules include
 // each other one way only (no cycle, of two modules or more), reflection
-// includes no other engine module, the engine never includes the game, the game
-// never the app, and the game has no header that includes every game module.
+// includes no other engine module, no engine module includes the frame runner,
+// the engine never includes the game, the game never the app, and the game has
+// no header that includes every game module.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,10 @@ std::vector<std::string> Breaches(const fs::path& root) {
     if (from == "reflect")
       out.push_back(inc.file + " includes " + inc.target +
                     ": engine/reflect includes no other engine module");
+    if (to == "runtime")
+      out.push_back(inc.file + " includes " + inc.target +
+                    ": only code above the engine modules reaches the frame runner (see "
+                    "engine/runtime/Runtime.h)");
   }
 
   // Cycles: a module that reaches itself through the arrows, named once per cycle
@@ -150,6 +155,7 @@ TEST(StructureTest, NamesEachBrokenRule) {
   Write(tree / "engine/tween/Fade.h", "  #  include \"engine/ui/Button.h\"\n");
   Write(tree / "engine/reflect/Reflect.h", "#include \"engine/math/Math.h\"\n");
   Write(tree / "engine/log/Debug.cpp", "#include \"game/core/Player.h\"\n");
+  Write(tree / "engine/audio/Source.cpp", "#include \"engine/runtime/Runtime.h\"\n");
   Write(tree / "game/core/Player.h", "#include \"app/runner/Script.h\"\n");
   Write(tree / "game/shop/Shop.h", "#include \"game/core/Player.h\"\n");
   Write(tree / "game/all/All.h",
@@ -170,6 +176,9 @@ TEST(StructureTest, NamesEachBrokenRule) {
       << text;
   EXPECT_NE(text.find("engine/log/Debug.cpp includes game/core/Player.h"), std::string::npos)
       << text;
+  EXPECT_NE(text.find("engine/audio/Source.cpp includes engine/runtime/Runtime.h: only code"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("game/core/Player.h includes app/runner/Script.h"), std::string::npos)
       << text;
   EXPECT_NE(text.find("game/all/All.h includes every game module"), std::string::npos) << text;
@@ -181,6 +190,7 @@ TEST(StructureTest, OneWayArrowsAndFilesAboveTheModulesPass) {
   Write(tree / "engine/scene/Scene.h", "#include \"engine/reflect/Reflect.h\"\n");
   Write(tree / "engine/physics/World.h", "#include \"engine/scene/Scene.h\"\n");
   Write(tree / "engine/EngineTypes.cpp", "#include \"engine/physics/World.h\"\n");
+  Write(tree / "engine/runtime/Runtime.h", "#include \"engine/scene/Scene.h\"\n");
   Write(tree / "engine/reflect/Reflect.h", "#include \"engine/reflect/Asset.h\"\n");
   EXPECT_EQ(Joined(Breaches(tree.path())), "");
 }

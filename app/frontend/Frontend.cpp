@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "app/frontend/GameWindow.h"
 #include "app/frontend/Gl.h"
@@ -9,13 +10,13 @@
 #include "app/frontend/UiRenderer.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/device/DesktopVibrator.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/random/Random.h"
 #include "engine/reflect/ContentError.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Window.h"
 #include "game/GameTypes.h"
+#include "game/goals/Autoplay.h"
 
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
 #include "app/frontend/Inspector.h"
@@ -89,16 +91,10 @@ bool HasDisplay() {
 
 // Process-wide services of a windowed run, put back when it ends.
 struct Frontend::Services {
-  Services() {
-    engine::AudioListener::SetMixer(&mixer);
-    engine::Vibrator::SetCurrent(&vibrator);
-  }
-  ~Services() {
-    engine::AudioListener::SetMixer(nullptr);
-    engine::Vibrator::SetCurrent(nullptr);
-  }
   SdlMixer mixer;
   engine::DesktopVibrator vibrator;
+  // After the back ends it points at, so it lets go of them first.
+  std::optional<engine::RunContext> run;
   engine::TypeRegistry registry;
   std::map<SDL_FingerID, int> fingers;
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
@@ -137,12 +133,18 @@ bool Frontend::Start(std::string& error) {
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
   services_->inspector = std::make_unique<Inspector>(window_->window(), window_->context());
 #endif
-  engine::Random::Global().Seed(options_.run.seed);
-  engine::InputFeed::Reset();
-  engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(options_.run.prefsFile.empty()
-                                ? engine::PreferenceStore::DefaultPath()
-                                : std::filesystem::path(options_.run.prefsFile));
+  engine::RunSettings settings;
+  settings.seed = options_.run.seed;
+  // The window's size, set as it opened; it follows the window from here on.
+  settings.screenWidth = engine::Screen::width();
+  settings.screenHeight = engine::Screen::height();
+  settings.mixer = &services_->mixer;
+  settings.vibrator = &services_->vibrator;
+  settings.prefsFile = options_.run.prefsFile.empty()
+                           ? engine::PreferenceStore::DefaultPath()
+                           : std::filesystem::path(options_.run.prefsFile);
+  settings.logEcho = engine::Debug::echo();
+  services_->run.emplace(settings);
   engine::RegisterEngineTypes(services_->registry);
   RegisterGameTypes(services_->registry);
   runtime_ = std::make_unique<engine::Runtime>();
@@ -154,6 +156,7 @@ bool Frontend::Start(std::string& error) {
     return false;
   }
   content_->OpenScene(*runtime_, scene);
+  if (options_.run.autoplay) autoplay_ = std::make_unique<Autoplay>();
   return true;
 }
 
@@ -272,6 +275,7 @@ bool Frontend::Frame(double deltaSeconds) {
     Handle(e);
   }
   if (closed_) return false;
+  if (autoplay_) autoplay_->Apply(runtime_->scene(), static_cast<float>(deltaSeconds));
   runtime_->Step(deltaSeconds);
   window_->Draw(runtime_->scene());
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)

@@ -18,6 +18,8 @@ class Runtime;
 class Content;
 }  // namespace engine
 
+class Autoplay;
+
 namespace driftwood {
 
 class GameWindow;
@@ -77,6 +79,7 @@ class Frontend {
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::Content> content_;
+  std::unique_ptr<Autoplay> autoplay_;  // --autoplay: the game plays itself
   bool closed_ = false;
 };
 

@@ -77,14 +77,18 @@ void Runtime::Step(double deltaSeconds) {
   //    tolerance keeps deltas that are whole multiples of the step from losing
   //    one to rounding. Each fixed step: FixedUpdate on all, then one physics
   //    step of exactly the fixed delta (moves pushed, simulated, bodies written
-  //    back, trigger and contact events delivered).
-  fixedAccumulator_ += t.deltaTime;
+  //    back, trigger and contact events delivered). At most
+  //    maximumFixedStepsPerFrame of them: the scaled time that feeds them is
+  //    capped, and a request to end the process stops them early.
   const double step = t.fixedDeltaTime;
   const double tolerance = step * 1e-6;
+  const double most = std::max(t.maximumFixedStepsPerFrame, 0) * step;
+  const double fed = fixedAccumulator_ + t.deltaTime;
+  fixedAccumulator_ = fed >= 0.0 ? std::min(fed, most) : 0.0;  // a NaN scale feeds nothing
   fixedStepsLastFrame_ = 0;
   t.inFixedTimeStep = true;
   t.deltaTime = t.fixedDeltaTime;
-  while (fixedAccumulator_ + tolerance >= step) {
+  while (fixedAccumulator_ + tolerance >= step && !interrupted()) {
     fixedAccumulator_ -= step;
     t.fixedTime += step;
     ++fixedStepsLastFrame_;
@@ -93,7 +97,7 @@ void Runtime::Step(double deltaSeconds) {
     // Fixed-step waits resume once the step's physics is done.
     routines_->RunFixedStep();
   }
-  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+  if (fixedAccumulator_ < 0.0 || interrupted()) fixedAccumulator_ = 0.0;
   t.inFixedTimeStep = false;
   t.deltaTime = t.frameDeltaTime;
 
@@ -129,7 +133,7 @@ void Runtime::Step(double deltaSeconds) {
 }
 
 void Runtime::Run(int frames, double deltaSeconds) {
-  for (int i = 0; i < frames && !quit_; ++i) Step(deltaSeconds);
+  for (int i = 0; i < frames && !quit_ && !interrupted(); ++i) Step(deltaSeconds);
 }
 
 void Runtime::SetPaused(bool paused) {

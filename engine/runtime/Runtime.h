@@ -10,6 +10,7 @@
 // lives: SceneHost::Current() (the active scene, end-of-frame work),
 // RoutineScheduler::Current(), TweenManager::Current() and Time.
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,10 @@ class Runtime : public SceneHost {
   void AtEndOfFrame(std::function<void()> action) override;
   // Called in every Step right after time advances, before Start and the fixed steps.
   void SetFrameStart(std::function<void()> work) { frameStart_ = std::move(work); }
+  // A flag a signal handler raises to end the process: while it is set, long
+  // work inside a frame (the fixed steps) stops early and Run stops stepping.
+  void SetInterruptFlag(const volatile std::sig_atomic_t* flag) { interrupt_ = flag; }
+  bool interrupted() const { return interrupt_ && *interrupt_ != 0; }
 
   // Delivers OnApplicationQuit once; later calls do nothing.
   void Quit();
@@ -70,6 +75,7 @@ class Runtime : public SceneHost {
 
   Time::State time_;
   double fixedAccumulator_ = 0.0;
+  const volatile std::sig_atomic_t* interrupt_ = nullptr;
   int fixedStepsLastFrame_ = 0;
   bool quit_ = false;
   bool paused_ = false;

@@ -17,6 +17,10 @@ class Time {
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    // Fixed steps one frame may run: the frame clamp allows 16 at time scale 1;
+    // a huge time scale would otherwise stall the frame without bound. Scaled
+    // time beyond them is dropped, as real time beyond maximumDeltaTime is.
+    int maximumFixedStepsPerFrame = 64;
     bool inFixedTimeStep = false;
   };
 

@@ -62,7 +62,8 @@ class ArcadeManager : public Singleton<ArcadeManager> {
   BOOST_DESCRIBE_CLASS(ArcadeManager, (),
                        (ArcadeData, ResourceLabels, ResourceSprites, ResourceImages, ResourceTexts,
                         CoinText, CameraController, coinsManager, Player, MarketPanel, onClicked,
-                        OnUpdateResource, CheckLabels, OpenMarketPanel, CloseMarketPanel,
-                        SellResourceButton, PlayGameAction, loadlevel),
+                        IncreaseResource, DecreaseResource, OnUpdateResource, CheckLabels,
+                        OpenMarketPanel, CloseMarketPanel, SellResourceButton, PlayGameAction,
+                        loadlevel),
                        (), ())
 };

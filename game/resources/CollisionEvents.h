@@ -9,22 +9,11 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "game/resources/ZoneSound.h"
 
 class CollisionEvents : public engine::Component {
  public:
-  struct Sounds {
-    engine::AudioClip* clip = nullptr;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    engine::Ref<engine::AudioSource> source;
-
-    BOOST_DESCRIBE_CLASS(Sounds, (), (clip, volume, pitch, source), (), ())
-  };
+  using Sounds = zone::Sounds;
 
   bool useTag = true;
   std::string targetTag;

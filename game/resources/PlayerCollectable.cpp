@@ -109,7 +109,9 @@ engine::Routine PlayerCollectable::DelayedPurchase(ResourceType kind, engine::Ve
     // A counter ahead of the carried objects has nothing left to pay with here.
     engine::GameObject* object = movesItems ? CarriedAt(k, i) : nullptr;
     if (movesItems && !object) co_return;
-    --TotalCollectedCount;
+    // A kind kept on the counter alone never added to the total; lowering it
+    // would send the next collected items below the column.
+    if (movesItems || !CollectedList[static_cast<size_t>(k)].objects.empty()) --TotalCollectedCount;
     ArcadeManager::Instance()->DecreaseResource(1, kind);
     if (PurchasableItem* purchasable = currentPurchaseItem.get()) purchasable->DecreasePrice();
     if (!movesItems) continue;

@@ -8,23 +8,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "game/resources/ZoneSound.h"
 
 class TriggerEvents : public engine::Component {
  public:
-  struct Sounds {
-    engine::AudioClip* clip = nullptr;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    // Created at set-up on an object of its own; stays empty without a clip.
-    engine::Ref<engine::AudioSource> source;
-
-    BOOST_DESCRIBE_CLASS(Sounds, (), (clip, volume, pitch, source), (), ())
-  };
+  using Sounds = zone::Sounds;
 
   bool useTag = true;
   std::string targetTag;

@@ -299,4 +299,14 @@ TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedSaysSoAndExitsFour) {
   EXPECT_TRUE(std::filesystem::exists(options.dumpFile));
 }
 
+// A time scale no frame can keep up with (before, 1e38 never finished a frame)
+// runs its frames at a bounded number of fixed steps each.
+TEST_F(HeadlessRunnerTest, AHugeTimeScaleStillPlaysEveryFrame) {
+  options.frames = 400;
+  options.scriptFile = Write("fast.json", R"({"actions": [{"frame": 1, "timeScale": 1e38}]})");
+  const json dump = Run();
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(dump["frame"], 400);
+}
+
 }  // namespace

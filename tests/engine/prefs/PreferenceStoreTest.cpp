@@ -230,6 +230,10 @@ TEST(PreferenceStoreTest, SurvivesSigkillAtRandomMomentsDuringSaves) {
   int lastSeen = 0;
   bool sawProgress = false;
   for (int kill = 0; kill < 20; ++kill) {
+    // The child says when its first save is on disk, so a slow disk (another
+    // test flushing too) cannot leave every kill before any save.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -239,8 +243,16 @@ TEST(PreferenceStoreTest, SurvivesSigkillAtRandomMomentsDuringSaves) {
       for (int g = store.GetInt("generation") + 1;; ++g) {
         FillGeneration(store, g);
         store.Save();
+        if (ready[1] >= 0 && ::write(ready[1], "s", 1) == 1) {
+          ::close(ready[1]);
+          ready[1] = -1;
+        }
       }
     }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child died before its first save";
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 4500));
     ::kill(child, SIGKILL);
     int status = 0;

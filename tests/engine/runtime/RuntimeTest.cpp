@@ -1,6 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <limits>
+
 #include "tests/support/CaseName.h"
 
 using namespace engine;
@@ -49,13 +53,59 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{0.02, 0.0f, 100, 0}, FixedCase{0.02, 0.5f, 100, 50},
                       FixedCase{0.02, 2.0f, 10, 20},
                       // A 1 s hitch is clamped to 1/3 s: 16 steps.
-                      FixedCase{1.0, 1.0f, 1, 16}),
+                      FixedCase{1.0, 1.0f, 1, 16},
+                      // A huge time scale runs 64 steps a frame, never more, and
+                      // carries nothing over to the next frame.
+                      FixedCase{1.0 / 60.0, 1e5f, 2, 128}, FixedCase{1.0 / 60.0, 1e38f, 1, 64}),
     [](const auto& info) {
       const FixedCase& c = info.param;
       using testsupport::NumberName;
       return std::to_string(c.frames) + "_frames_at_" + NumberName(std::round(1.0 / c.frameDelta)) +
              "fps_scale_" + NumberName(c.timeScale);
     });
+
+TEST(RuntimeTest, ANonFiniteTimeScaleNeverStallsTheFrame) {
+  const struct {
+    float scale;
+    int steps;
+  } cases[] = {{std::numeric_limits<float>::infinity(), 64},
+               {std::numeric_limits<float>::quiet_NaN(), 0}};
+  for (const auto& c : cases) {
+    Runtime runtime;
+    auto* counter = runtime.scene().CreateObject("c")->AddComponent<FixedCounter>();
+    runtime.time().timeScale = c.scale;
+    runtime.Step(1.0 / 60.0);
+    EXPECT_EQ(counter->steps, c.steps) << c.scale;
+    // Back to normal, the fixed steps follow the time again.
+    runtime.time().timeScale = 1.0f;
+    counter->steps = 0;
+    runtime.Run(50, 0.02);
+    EXPECT_EQ(counter->steps, 50) << c.scale;
+  }
+}
+
+// A request to end the process (a signal handler raising the flag) stops the
+// fixed steps of the frame at once and stops Run.
+TEST(RuntimeTest, AnInterruptStopsLongWorkInsideTheFrame) {
+  class Interrupter : public Component {
+   public:
+    volatile std::sig_atomic_t* flag = nullptr;
+    int steps = 0;
+    void FixedUpdate() override {
+      if (++steps == 3) *flag = 1;
+    }
+  };
+  volatile std::sig_atomic_t flag = 0;
+  Runtime runtime;
+  runtime.SetInterruptFlag(&flag);
+  auto* c = runtime.scene().CreateObject("c")->AddComponent<Interrupter>();
+  c->flag = &flag;
+  runtime.time().timeScale = 1e5f;
+  runtime.Run(10, 1.0 / 60.0);
+  EXPECT_EQ(c->steps, 3);
+  EXPECT_EQ(runtime.fixedStepsLastFrame(), 3);
+  EXPECT_EQ(Time::frameCount(), 1);
+}
 
 TEST(RuntimeTest, TimeAdvancesScaledAndUnscaled) {
   Runtime runtime;

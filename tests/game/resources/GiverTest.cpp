@@ -20,7 +20,8 @@ class GiverTest : public restest::ResourceFixture {
     spacing.Value({1.0f, 0.5f, 0.0f});
   }
 
-  Giver* MakeGiver(ResourceType mode, int spots = 0) {
+  // Spot modes get `spots` spots; grid mode a grid of x by y by z.
+  Giver* MakeGiver(ResourceType mode, int spots = 0, int x = 0, int y = 0, int z = 0) {
     engine::GameObject* o = scene().CreateObject("Giver");
     o->transform().SetPosition({0.0f, 0.0f, 10.0f});
     auto* trigger = o->AddComponent<ObjectTrigger>();
@@ -33,6 +34,9 @@ class GiverTest : public restest::ResourceFixture {
     giver->GiftParent = &o->transform();
     giver->Offset = &spacing;
     giver->solidZ = 0.25f;
+    giver->xCount = x;
+    giver->yCount = y;
+    giver->zCount = z;
     for (int i = 0; i < spots; ++i) {
       engine::GameObject* spot = scene().CreateObject("Spot", &o->transform());
       spot->transform().SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
@@ -48,19 +52,7 @@ class GiverTest : public restest::ResourceFixture {
 };
 
 TEST_F(GiverTest, GridFillsRowByRowOneGiftPerGenerationTime) {
-  engine::GameObject* o = scene().CreateObject("Grid");
-  auto* giver = o->AddComponent<Giver>();
-  giver->giverType = ResourceType::Type1;
-  giver->collectableType = ResourceType::Type3;
-  giver->giverPrefabs = &prefabs;
-  giver->GenerationSpeed = &speed;
-  giver->GiftParent = &o->transform();
-  giver->Offset = &spacing;
-  giver->solidZ = 0.25f;
-  giver->xCount = 3;
-  giver->yCount = 2;
-  giver->zCount = 1;
-  Frames(1);
+  Giver* giver = MakeGiver(ResourceType::Type1, 0, 3, 2, 1);
   ASSERT_EQ(giver->MaxGiftCount, 6);
   const std::vector<engine::Vec3> grid = {{0, 0, 0.25f},    {1, 0, 0.25f},    {2, 0, 0.25f},
                                           {0, 0.5f, 0.25f}, {1, 0.5f, 0.25f}, {2, 0.5f, 0.25f}};
@@ -90,20 +82,7 @@ TEST_F(GiverTest, GridFillsRowByRowOneGiftPerGenerationTime) {
 }
 
 TEST_F(GiverTest, TakingTheNewestGiftRestartsGenerationIntoTheFreedPlace) {
-  engine::GameObject* o = scene().CreateObject("Grid");
-  o->AddComponent<ObjectTrigger>()->triggeredObject = player;
-  auto* giver = o->AddComponent<Giver>();
-  giver->giverType = ResourceType::Type1;
-  giver->collectableType = ResourceType::Type3;
-  giver->giverPrefabs = &prefabs;
-  giver->GenerationSpeed = &speed;
-  giver->GiftParent = &o->transform();
-  giver->Offset = &spacing;
-  giver->xCount = 2;
-  giver->yCount = 1;
-  giver->zCount = 1;
-  Frames(1);
-  giver->SetCurrentPlayer();
+  Giver* giver = MakeGiver(ResourceType::Type1, 0, 2, 1, 1);
   giver->GiftGenerate();
   Seconds(3.1);
   ASSERT_EQ(giver->CurrentGiftCount, 2);

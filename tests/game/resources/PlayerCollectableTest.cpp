@@ -129,6 +129,18 @@ TEST_F(PlayerCollectableTest, CounterOnlyKindsPayWithoutTouchingTheColumn) {
   EXPECT_EQ(stack->TotalCollectedCount, 0) << "the total runs below the objects until a re-stack";
 }
 
+TEST_F(PlayerCollectableTest, PayingWithACounterOnlyKindKeepsTheColumnsHeights) {
+  Carry(ResourceType::Type3, 2);
+  counters[0].Value(5);  // coins from a sale: counted, never carried
+  PurchasableItem* item = MakePurchasable(5);
+  stack->Purchase(ResourceType::Type0, item->transform().position(), 5, item);
+  Seconds(0.6);
+  EXPECT_TRUE(item->isPurchased);
+  EXPECT_EQ(stack->TotalCollectedCount, 2);
+  Carry(ResourceType::Type3, 1);
+  EXPECT_NEAR(Height(ResourceType::Type3, 2), 0.9f, 1e-5f);
+}
+
 TEST_F(PlayerCollectableTest, RestackOrdersByKindAndLeavesCoinsWhereTheyAre) {
   Carry(ResourceType::Type0, 2);
   Carry(ResourceType::Type4, 1);

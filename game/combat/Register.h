@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterCombatTypes(engine::TypeRegistry& registry);
