@@ -145,6 +145,11 @@ bool Frontend::Start(std::string& error) {
                            : std::filesystem::path(options_.run.prefsFile);
   settings.logEcho = engine::Debug::echo();
   services_->run.emplace(settings);
+  if (services_->run->prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
+    error = engine::PlayerPrefs::store().refusal();
+    prefsRefused_ = true;
+    return false;
+  }
   engine::RegisterEngineTypes(services_->registry);
   RegisterGameTypes(services_->registry);
   runtime_ = std::make_unique<engine::Runtime>();
@@ -308,7 +313,7 @@ int RunWindow(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!frontend.Start(error)) {
       err << "driftwood: " << error << "\n";
-      return kExitNoDisplay;
+      return frontend.prefsRefused() ? kExitBadCommandLine : kExitNoDisplay;
     }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

@@ -56,6 +56,9 @@ class Frontend {
   // False with `error` when the window cannot open; throws ContentError for
   // bad content.
   bool Start(std::string& error);
+  // Start failed on the preferences file (a folder, unreadable, in use by
+  // another game), not on the window: playing headless would not help.
+  bool prefsRefused() const { return prefsRefused_; }
   // One frame: events, a game step of `deltaSeconds`, drawing. False once the
   // player has closed the window.
   bool Frame(double deltaSeconds);
@@ -71,6 +74,7 @@ class Frontend {
   GameWindow& window() { return *window_; }
 
  private:
+  bool prefsRefused_ = false;
   struct Services;
   void Handle(const SDL_Event& event);
 

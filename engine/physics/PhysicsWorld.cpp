@@ -887,6 +887,22 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   if (e) impl_->DestroyEntry(*e);
 }
 
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& body) const {
+  return body.world_ == this && body.entry_ && body.entry_->object ? body.entry_->rigid() : nullptr;
+}
+
+btDynamicsWorld& PhysicsWorld::dynamicsWorld() {
+  return impl_->world;
+}
+
+void PhysicsWorld::AddAction(btActionInterface& action) {
+  impl_->world.addAction(&action);
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface& action) {
+  impl_->world.removeAction(&action);
+}
+
 void PhysicsWorld::Step(float seconds) {
   Impl& m = *impl_;
   if (!(seconds > 0.0f)) return;
