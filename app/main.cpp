@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
   cli.add_option("--write-scene", o.writeSceneFile,
                  "After the run, write the active scene back as content to FILE");
   cli.add_option("--seed", o.seed, "Seed of the random numbers (default 1)");
+  cli.add_flag("--autoplay", o.autoplay,
+               "The game plays itself with the on-screen joystick (window or --headless); "
+               "headless runs print the frame of each milestone reached");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -4,6 +4,7 @@
 #include "game/combat/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/goals/Register.h"
 #include "game/player/Register.h"
 #include "game/resources/Register.h"
 #include "game/shell/Register.h"
@@ -16,4 +17,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
   RegisterCombatTypes(registry);
+  RegisterGoalsTypes(registry);
 }

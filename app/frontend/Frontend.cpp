@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Window.h"
 #include "game/GameTypes.h"
+#include "game/goals/Autoplay.h"
 
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
 #include "app/frontend/Inspector.h"
@@ -144,6 +145,11 @@ bool Frontend::Start(std::string& error) {
                            : std::filesystem::path(options_.run.prefsFile);
   settings.logEcho = engine::Debug::echo();
   services_->run.emplace(settings);
+  if (services_->run->prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
+    error = engine::PlayerPrefs::store().refusal();
+    prefsRefused_ = true;
+    return false;
+  }
   engine::RegisterEngineTypes(services_->registry);
   RegisterGameTypes(services_->registry);
   runtime_ = std::make_unique<engine::Runtime>();
@@ -155,6 +161,7 @@ bool Frontend::Start(std::string& error) {
     return false;
   }
   content_->OpenScene(*runtime_, scene);
+  if (options_.run.autoplay) autoplay_ = std::make_unique<Autoplay>();
   return true;
 }
 
@@ -273,6 +280,7 @@ bool Frontend::Frame(double deltaSeconds) {
     Handle(e);
   }
   if (closed_) return false;
+  if (autoplay_) autoplay_->Apply(runtime_->scene(), static_cast<float>(deltaSeconds));
   runtime_->Step(deltaSeconds);
   window_->Draw(runtime_->scene());
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
@@ -305,7 +313,7 @@ int RunWindow(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!frontend.Start(error)) {
       err << "driftwood: " << error << "\n";
-      return kExitNoDisplay;
+      return frontend.prefsRefused() ? kExitBadCommandLine : kExitNoDisplay;
     }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

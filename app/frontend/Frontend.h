@@ -18,6 +18,8 @@ class Runtime;
 class Content;
 }  // namespace engine
 
+class Autoplay;
+
 namespace driftwood {
 
 class GameWindow;
@@ -54,6 +56,9 @@ class Frontend {
   // False with `error` when the window cannot open; throws ContentError for
   // bad content.
   bool Start(std::string& error);
+  // Start failed on the preferences file (a folder, unreadable, in use by
+  // another game), not on the window: playing headless would not help.
+  bool prefsRefused() const { return prefsRefused_; }
   // One frame: events, a game step of `deltaSeconds`, drawing. False once the
   // player has closed the window.
   bool Frame(double deltaSeconds);
@@ -69,6 +74,7 @@ class Frontend {
   GameWindow& window() { return *window_; }
 
  private:
+  bool prefsRefused_ = false;
   struct Services;
   void Handle(const SDL_Event& event);
 
@@ -77,6 +83,7 @@ class Frontend {
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::Content> content_;
+  std::unique_ptr<Autoplay> autoplay_;  // --autoplay: the game plays itself
   bool closed_ = false;
 };
 

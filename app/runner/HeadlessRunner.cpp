@@ -21,6 +21,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/goals/Autoplay.h"
+#include "game/goals/Milestones.h"
 
 namespace driftwood {
 
@@ -146,11 +148,21 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     const double delta = 1.0 / o.fps;
     // Actions run at the start of their frame, inside it, so what they cause
     // carries that frame's number.
-    runtime.SetFrameStart([&] { player.Apply(engine::Time::frameCount()); });
+    Autoplay autoplay;
+    Milestones milestones;
+    runtime.SetFrameStart([&] {
+      player.Apply(engine::Time::frameCount());
+      if (o.autoplay) autoplay.Apply(runtime.scene(), static_cast<float>(delta));
+    });
     for (int frame = 1; frame <= o.frames; ++frame) {
       // A quit, or a request to end the process, still saves and dumps.
       if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
+      if (o.autoplay) {
+        for (const char* reached : milestones.Check(runtime.scene())) {
+          out << "Milestone \"" << reached << "\" at frame " << runtime.time().frameCount << "\n";
+        }
+      }
       if (o.afterFrame) {
         if (std::string failure = o.afterFrame(runtime); !failure.empty()) {
           runtime.SetFrameStart(nullptr);

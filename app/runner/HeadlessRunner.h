@@ -30,6 +30,9 @@ struct HeadlessOptions {
   // (a designer keeps what a script built, such as planted trees).
   std::string writeSceneFile;
   uint64_t seed = 1;
+  // The game plays itself (the next-goal rule on the joystick) and the run prints
+  // the frame of each milestone it reaches.
+  bool autoplay = false;
   // Called after every frame (the screenshot front end draws here); a non-empty
   // result ends the run with that message and status kExitFailed.
   std::function<std::string(engine::Runtime&)> afterFrame;

@@ -1,10 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -28,6 +31,9 @@ struct PhysicsEntry {
   std::unique_ptr<btCollisionObject> object;
   size_t slot = 0;
   bool dirty = true;  // rebuilt at the next sync
+  // Built or moved since the latest step; a static entry that was not keeps its
+  // box and, against another such entry, its overlap.
+  bool moved = true;
   // Pose and scale of the Transform as last pushed or written back.
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -40,6 +46,8 @@ struct PhysicsEntry {
   Vec3 stepVelocity{0.0f};  // velocity before the latest step
 
   bool trigger() const { return collider && collider->placedTrigger_; }
+  // A collider of its own that no body carries: only code moves it.
+  bool still() const { return collider && !collider->owner_; }
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   // The collider that a contact on child `index` of this entry's shape belongs to.
   Collider* Part(int index) const {
@@ -177,9 +185,119 @@ struct EndedPair {
 
 }  // namespace
 
+namespace {
+
+// Whether two convex shapes at their poses touch or overlap: the same answer
+// Bullet's contact generation gives (a point at distance <= 0), without making
+// the points. Spheres and boxes as Bullet's sphere-box and box-box algorithms
+// see them; anything else by GJK on the cores against the two margins.
+bool SpheresTouch(const btSphereShape& a, const btTransform& ta, const btSphereShape& b,
+                  const btTransform& tb) {
+  const btScalar reach = a.getRadius() + b.getRadius();
+  return (ta.getOrigin() - tb.getOrigin()).length2() <= reach * reach;
+}
+
+bool SphereTouchesBox(const btSphereShape& sphere, const btTransform& ts, const btBoxShape& box,
+                      const btTransform& tb) {
+  // The box is its core grown by its margin, with rounded edges.
+  const btVector3 local = tb.invXform(ts.getOrigin());
+  const btVector3& half = box.getHalfExtentsWithoutMargin();
+  const btVector3 closest(btMax(-half.x(), btMin(half.x(), local.x())),
+                          btMax(-half.y(), btMin(half.y(), local.y())),
+                          btMax(-half.z(), btMin(half.z(), local.z())));
+  const btScalar reach = sphere.getRadius() + box.getMargin();
+  return (local - closest).length2() <= reach * reach;
+}
+
+// Separating axes of two boxes with their full extents (edges sharp).
+bool BoxesTouch(const btBoxShape& a, const btTransform& ta, const btBoxShape& b,
+                const btTransform& tb) {
+  const btVector3 ha = a.getHalfExtentsWithMargin();
+  const btVector3 hb = b.getHalfExtentsWithMargin();
+  const btMatrix3x3& ra = ta.getBasis();
+  const btMatrix3x3& rb = tb.getBasis();
+  const btVector3 d = tb.getOrigin() - ta.getOrigin();
+  btVector3 axes[15];
+  int n = 0;
+  for (int i = 0; i < 3; ++i) axes[n++] = ra.getColumn(i);
+  for (int i = 0; i < 3; ++i) axes[n++] = rb.getColumn(i);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const btVector3 c = ra.getColumn(i).cross(rb.getColumn(j));
+      if (c.length2() > 1e-10f) axes[n++] = c;
+    }
+  }
+  for (int k = 0; k < n; ++k) {
+    const btVector3& axis = axes[k];
+    btScalar radius = 0;
+    for (int i = 0; i < 3; ++i) {
+      radius +=
+          ha[i] * btFabs(ra.getColumn(i).dot(axis)) + hb[i] * btFabs(rb.getColumn(i).dot(axis));
+    }
+    if (btFabs(d.dot(axis)) > radius) return false;
+  }
+  return true;
+}
+
+bool ConvexTouch(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                 const btTransform& tb) {
+  btGjkEpaSolver2::sResults result;
+  // False when the cores overlap: the shapes do, whatever their margins.
+  if (!btGjkEpaSolver2::Distance(&a, ta, &b, tb, tb.getOrigin() - ta.getOrigin(), result)) {
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  }
+  return result.distance <= a.getMargin() + b.getMargin();
+}
+
+bool ShapesTouch(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
+                 const btTransform& tb) {
+  const int ka = a.getShapeType();
+  const int kb = b.getShapeType();
+  if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE) {
+    return SpheresTouch(static_cast<const btSphereShape&>(a), ta,
+                        static_cast<const btSphereShape&>(b), tb);
+  }
+  if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE) {
+    return SphereTouchesBox(static_cast<const btSphereShape&>(a), ta,
+                            static_cast<const btBoxShape&>(b), tb);
+  }
+  if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE) {
+    return SphereTouchesBox(static_cast<const btSphereShape&>(b), tb,
+                            static_cast<const btBoxShape&>(a), ta);
+  }
+  if (ka == BOX_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE) {
+    return BoxesTouch(static_cast<const btBoxShape&>(a), ta, static_cast<const btBoxShape&>(b), tb);
+  }
+  if (!a.isConvex() || !b.isConvex()) return false;
+  return ConvexTouch(static_cast<const btConvexShape&>(a), ta, static_cast<const btConvexShape&>(b),
+                     tb);
+}
+
+// Sends pairs with a trigger to the world's overlap test instead of contact
+// generation; every other pair goes Bullet's usual way.
+struct TriggerDispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  std::function<void(PhysicsEntry&, PhysicsEntry&)> onTriggerPair;
+
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                   const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    auto* e0 = static_cast<PhysicsEntry*>(o0->getUserPointer());
+    auto* e1 = static_cast<PhysicsEntry*>(o1->getUserPointer());
+    if (e0 && e1 && (e0->trigger() || e1->trigger())) {
+      static_cast<TriggerDispatcher&>(dispatcher).onTriggerPair(*e0, *e1);
+      return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
+};
+
+}  // namespace
+
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  TriggerDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -190,10 +308,15 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> pairs;  // overlapping after the latest step, sorted by key
   std::vector<EndedPair> ended;
   std::vector<Pair> scratch;
+  std::vector<Pair> triggerPairs;  // found by the overlap test during this step
   std::vector<Collider*> found;
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Static entries keep their boxes: Sync updates one when code moves it.
+    world.setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback(&TriggerDispatcher::Near);
+    dispatcher.onTriggerPair = [this](PhysicsEntry& a, PhysicsEntry& b) { TestTriggerPair(a, b); };
     // Deterministic: no randomised solver order, one thread.
     world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
   }
@@ -280,12 +403,15 @@ struct PhysicsWorld::Impl {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (s.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
-    object->forceActivationState(DISABLE_DEACTIVATION);
+    // Asleep: Bullet leaves its box alone (SyncCollider moves it explicitly), and
+    // the bodies, always awake, still meet it.
+    object->forceActivationState(ISLAND_SLEEPING);
     object->setUserPointer(&e);
     e.object = std::move(object);
     world.addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter,
                              btBroadphaseProxy::AllFilter);
     e.dirty = false;
+    e.moved = true;
   }
 
   void BuildBody(PhysicsEntry& e, const Vec3& gravity) {
@@ -380,6 +506,7 @@ struct PhysicsWorld::Impl {
     e.rotation = q;
     e.object->setWorldTransform(ShapePose(*e.collider, e.collider->built_));
     world.updateSingleAabb(e.object.get());
+    e.moved = true;
   }
 
   void SyncBody(PhysicsEntry& e, float dt, const Vec3& gravity) {
@@ -467,9 +594,58 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // The pairs overlapping (triggers) or touching (contacts) in this step's manifolds.
+  // A pair with a trigger whose boxes overlap: which of their colliders touch.
+  // Two still entries that neither moved nor were rebuilt touch as they did.
+  void TestTriggerPair(PhysicsEntry& ea, PhysicsEntry& eb) {
+    if (!ea.object || !eb.object) return;
+    if (ea.still() && eb.still() && !ea.moved && !eb.moved) {
+      Pair p = MakeTriggerPair(*ea.collider, *eb.collider);
+      if (std::binary_search(pairs.begin(), pairs.end(), p,
+                             [](const Pair& x, const Pair& y) { return x.key() < y.key(); })) {
+        triggerPairs.push_back(std::move(p));
+      }
+      return;
+    }
+    ForEachPart(ea, [&](Collider* a, const btCollisionShape& sa, const btTransform& ta) {
+      ForEachPart(eb, [&](Collider* b, const btCollisionShape& sb, const btTransform& tb) {
+        if (a && b && a != b && ShapesTouch(sa, ta, sb, tb)) {
+          triggerPairs.push_back(MakeTriggerPair(*a, *b));
+        }
+      });
+    });
+  }
+
+  static Pair MakeTriggerPair(Collider& x, Collider& y) {
+    Pair p;
+    p.kind = PairKind::Trigger;
+    p.a = x.instanceId() < y.instanceId() ? &x : &y;
+    p.b = p.a == &x ? &y : &x;
+    p.idA = p.a->instanceId();
+    p.idB = p.b->instanceId();
+    return p;
+  }
+
+  // The colliders of an entry with their shapes at their world poses.
+  template <class Fn>
+  static void ForEachPart(PhysicsEntry& e, Fn&& fn) {
+    const btCollisionObject& o = *e.object;
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (e.collider) return fn(e.collider, *shape, o.getWorldTransform());
+    if (!shape->isCompound()) return;
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      fn(e.Part(i), *compound.getChildShape(i),
+         o.getWorldTransform() * compound.getChildTransform(i));
+    }
+  }
+
+  // The pairs overlapping (triggers, from the overlap test) or touching
+  // (contacts, from this step's manifolds).
   void CollectPairs(std::vector<Pair>& out) {
     out.clear();
+    out.insert(out.end(), std::make_move_iterator(triggerPairs.begin()),
+               std::make_move_iterator(triggerPairs.end()));
+    triggerPairs.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -477,6 +653,11 @@ struct PhysicsWorld::Impl {
       auto* eb = static_cast<PhysicsEntry*>(m->getBody1()->getUserPointer());
       if (!ea || !eb) continue;
       const bool trigger = ea->trigger() || eb->trigger();
+      if (trigger) {
+        // Left from before the pair became one with a trigger.
+        m->clearManifold();
+        continue;
+      }
       const int points = m->getNumContacts();
       for (int k = 0; k < points; ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
@@ -506,8 +687,6 @@ struct PhysicsWorld::Impl {
         }
         out.push_back(std::move(p));
       }
-      // Trigger overlaps are judged afresh each step; stale points must not linger.
-      if (trigger) m->clearManifold();
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
@@ -708,6 +887,22 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   if (e) impl_->DestroyEntry(*e);
 }
 
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& body) const {
+  return body.world_ == this && body.entry_ && body.entry_->object ? body.entry_->rigid() : nullptr;
+}
+
+btDynamicsWorld& PhysicsWorld::dynamicsWorld() {
+  return impl_->world;
+}
+
+void PhysicsWorld::AddAction(btActionInterface& action) {
+  impl_->world.addAction(&action);
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface& action) {
+  impl_->world.removeAction(&action);
+}
+
 void PhysicsWorld::Step(float seconds) {
   Impl& m = *impl_;
   if (!(seconds > 0.0f)) return;
@@ -717,6 +912,7 @@ void PhysicsWorld::Step(float seconds) {
 
   std::vector<Pair>& now = m.scratch;
   m.CollectPairs(now);
+  for (auto& e : m.entries) e->moved = false;
 
   struct Event {
     Phase phase;

@@ -28,6 +28,13 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+}  // namespace engine
+
+class btActionInterface;
+class btDynamicsWorld;
+class btRigidBody;
+
+namespace engine {
 
 class PhysicsWorld : public Scene::System {
  public:
@@ -59,6 +66,14 @@ class PhysicsWorld : public Scene::System {
                    QueryTriggers triggers = QueryTriggers::Collide);
   bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit,
                QueryTriggers triggers = QueryTriggers::Collide);
+
+  // For the wheeled vehicle: the Bullet body behind a Rigidbody (none until the
+  // first step has built it; rebuilt, so a new pointer, when its shape or mass
+  // is edited), and actions stepped inside the simulation.
+  btRigidBody* BulletBody(const Rigidbody& body) const;
+  btDynamicsWorld& dynamicsWorld();
+  void AddAction(btActionInterface& action);
+  void RemoveAction(btActionInterface& action);
 
   int colliderCount() const;
   int bodyCount() const;

@@ -140,6 +140,22 @@ TEST_F(PhysicsWorldTest, StaticCollidersMovedByCodeMeetWithoutBodies) {
                                            "4 zone exit wall", "4 wall exit zone"}));
 }
 
+// Two static colliders left where they met keep meeting, step after step, until
+// code moves one away: the overlap of unmoved ones is not lost while their boxes
+// are left alone.
+TEST_F(PhysicsWorldTest, StaticCollidersThatStayTogetherStayAndPartWhenMoved) {
+  GameObject* zone = TriggerBox("zone", {0.4f, 0.5f, 0}, {1, 1, 1});
+  Make("wall", {0, 0, 0})->AddComponent<CapsuleCollider>();
+  TriggerBox("far", {10, 0, 0}, {1, 1, 1});
+  Steps(4);
+  zone->transform().SetPosition({10, 0, 0});
+  Steps(1);
+  EXPECT_EQ(
+      Of("wall"),
+      Expect({{1, 1, "wall enter zone"}, {2, 4, "wall stay zone"}, {5, 5, "wall exit zone"}}));
+  EXPECT_EQ(Of("far"), Expect({{5, 5, "far enter zone"}}));
+}
+
 // What a collider that stops existing for physics sends while it overlaps.
 struct LeaveCase {
   const char* name;

@@ -1,0 +1,251 @@
+#include "game/goals/Autoplay.h"
+
+#include <algorithm>
+
+#include "engine/input/InputFeed.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/RD_IdleData.h"
+#include "game/economy/Build.h"
+#include "game/economy/BuildModels.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeModels.h"
+#include "game/goals/NextGoal.h"
+#include "game/resources/Giver.h"
+#include "game/resources/PlayerCollectable.h"
+#include "game/resources/PurchasableItem.h"
+#include "game/resources/Taker.h"
+#include "game/resources/TreeHealth.h"
+
+namespace {
+
+bool Shown(const engine::Scene& scene, const char* path) {
+  engine::GameObject* object = scene.Find(path);
+  return object && object->activeInHierarchy();
+}
+
+// The first row the money pays for whose button takes a tap, or -1.
+int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>& levels,
+                  int32_t maxLevel, const std::vector<engine::Ref<engine::Button>>& buttons,
+                  double money, bool needButton) {
+  for (size_t i = 0; i < prices.size(); ++i) {
+    if (i < levels.size() && maxLevel > 0 && levels[i] >= maxLevel) continue;
+    if (!(money > prices[i])) continue;
+    if (needButton) {
+      engine::Button* button = i < buttons.size() ? buttons[i].get() : nullptr;
+      if (!button || !button->IsInteractable()) continue;
+    }
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+engine::Vec2 Ground(engine::Vec3 v) {
+  return {v.x, v.z};
+}
+
+}  // namespace
+
+void Autoplay::Release() {
+  if (stickCentre_) {
+    engine::InputFeed::TouchUp(kStickFinger);
+    liftedThisFrame_ = true;
+  }
+  stickCentre_.reset();
+}
+
+void Autoplay::Hold(engine::Vec2 direction, const engine::Scene& scene) {
+  auto* stick = scene.FindObjectOfType<engine::Joystick>();
+  auto* area = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
+  if (!area) return;
+  if (!stickCentre_) {
+    // A finger lifted this frame lands again from the next one.
+    if (liftedThisFrame_) return;
+    // The thumb lands this frame and pushes from the next, as a real one would.
+    stickCentre_ = area->ScreenRect().center();
+    engine::InputFeed::TouchDown(kStickFinger, *stickCentre_);
+    return;
+  }
+  const engine::RectTransform* background = stick->background.get();
+  const float radius = (background ? background->ScreenRect().width : area->ScreenRect().width) /
+                       2 * stick->handleRange;
+  engine::InputFeed::TouchMove(kStickFinger, *stickCentre_ + direction * radius);
+}
+
+bool Autoplay::TapButton(engine::GameObject* object) {
+  if (!object || tapCooldown_ > 0.0f) return false;
+  auto* button = object->GetComponent<engine::Button>();
+  auto* rect = object->GetComponent<engine::RectTransform>();
+  if (!button || !rect || !button->IsInteractable()) return false;
+  engine::InputFeed::TouchDown(kTapFinger, rect->ScreenRect().center());
+  tapDown_ = true;
+  tapCooldown_ = 0.25f;  // a thumb taps a few times a second at most
+  return true;
+}
+
+// The idle side, as a player taps it: windows that ask for a tap, waiting
+// rewards, and the build and research shops when the money pays for a row.
+bool Autoplay::TapIdleSide(const engine::Scene& scene) {
+  if (TapButton(scene.Find("Canvas/WelcomeWindow/Collect"))) return true;
+  if (TapButton(scene.Find("Canvas/RewardWindow/Collect"))) return true;
+  auto* build = scene.FindObjectOfType<Build>();
+  auto* upgrade = scene.FindObjectOfType<Upgrade>();
+  const double money = build && build->data ? build->data->moneyAmountDouble : 0.0;
+  const auto buildRow = [&](bool needButton) {
+    if (!build || !build->rd_Build) return -1;
+    return AffordableRow(build->rd_Build->buildPrices, {}, 0, build->buildButtons, money,
+                         needButton);
+  };
+  const auto researchRow = [&](bool needButton) {
+    if (!upgrade || !upgrade->rd_Upgrade) return -1;
+    return AffordableRow(upgrade->rd_Upgrade->upgradePrices, upgrade->rd_Upgrade->upgradeAmounts,
+                         Upgrade::kMaxLevel, upgrade->upgradeButtons, money, needButton);
+  };
+  // A row tapped last time that took no money is full: close and leave the shops a while.
+  const bool lastTapBought = !rowTapped_ || money < moneyAtRowTap_;
+  rowTapped_ = false;
+  if (!lastTapBought) shopsRest_ = kShopRestSeconds;
+  const auto tapRow = [&](const engine::Ref<engine::Button>& button) {
+    rowTapped_ = TapButton(&button->gameObject());
+    moneyAtRowTap_ = money;
+    return rowTapped_;
+  };
+  if (Shown(scene, "Canvas/BuildWindow")) {
+    const int row = lastTapBought ? buildRow(true) : -1;
+    if (row >= 0) return tapRow(build->buildButtons[static_cast<size_t>(row)]);
+    return TapButton(scene.Find("Canvas/BuildWindow/Close"));
+  }
+  if (Shown(scene, "Canvas/UpgradeWindow")) {
+    const int row = lastTapBought ? researchRow(true) : -1;
+    if (row >= 0) return tapRow(upgrade->upgradeButtons[static_cast<size_t>(row)]);
+    return TapButton(scene.Find("Canvas/UpgradeWindow/Close"));
+  }
+  if (engine::GameObject* column = scene.Find("Canvas/RewardButtons")) {
+    for (engine::Transform* child : column->transform().children())
+      if (TapButton(&child->gameObject())) return true;
+  }
+  if (shopsRest_ > 0.0f) return false;
+  if (buildRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
+  if (researchRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Research"))) return true;
+  return false;
+}
+
+// Everything a station's use changes: while it keeps changing the player stays.
+std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) const {
+  std::array<int32_t, 12> s{};
+  const PlayerGoalState player = ReadPlayerGoalState(scene);
+  for (size_t i = 0; i < 5; ++i) {
+    s[i] = player.counters[i];
+    s[5 + i] = player.carried[i];
+  }
+  if (engine::GameObject* station = goal_.get()) {
+    if (auto* tree = station->GetComponent<TreeHealth>())
+      s[10] = static_cast<int32_t>(tree->currentHealth * 100.0f);
+    if (auto* item = station->GetComponent<PurchasableItem>()) s[10] = item->runtimePrice;
+    if (auto* giver = station->GetComponent<Giver>())
+      s[11] = static_cast<int32_t>(giver->GiftList.size());
+    if (auto* taker = station->GetComponent<Taker>()) s[11] = taker->TakedObjectsCount;
+  }
+  return s;
+}
+
+void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
+  liftedThisFrame_ = false;
+  if (tapDown_) engine::InputFeed::TouchUp(kTapFinger);
+  tapDown_ = false;
+  tapCooldown_ -= deltaTime;
+  for (auto& [station, left] : resting_) left -= deltaTime;
+  std::erase_if(resting_, [](const auto& r) { return r.second <= 0.0f || !r.first.get(); });
+
+  auto* stack = scene.FindObjectOfType<PlayerCollectable>();
+  if (!stack) {
+    Release();
+    return;
+  }
+  // A first launch shows the tutorial's pages: read them through.
+  if (TapButton(scene.Find("Canvas/Tutorial/Next"))) return;
+  idleFor_ += deltaTime;
+  shopsRest_ -= deltaTime;
+  if (idleFor_ >= kIdleSeconds) {
+    idleFor_ = 0.0f;
+    if (TapIdleSide(scene)) {
+      idleFor_ = kIdleSeconds - 0.3f;  // the window it opened is answered soon
+    } else {
+      TapButton(scene.Find("Canvas/IdleButton"));
+    }
+  }
+  // The market's panel is open while the player stands at its door: sell.
+  TapButton(scene.Find("Canvas/MarketPanel/Sell"));
+
+  const engine::Vec3 position = stack->transform().position();
+  if (arrived_ && goal_.get()) {
+    Release();
+    const auto now = Signature(scene);
+    if (now != signature_) {
+      signature_ = now;
+      sinceChange_ = 0.0f;
+      changed_ = true;
+      return;
+    }
+    sinceChange_ += deltaTime;
+    if (sinceChange_ < kDwellSeconds) return;
+    // Nothing happened there: let the station rest before trying it again.
+    if (!changed_) resting_.emplace_back(goal_, kRestSeconds);
+    arrived_ = false;
+    goal_ = {};
+  }
+
+  auto stations = ReadStations(scene);
+  std::erase_if(stations, [&](const auto& s) {
+    return std::any_of(resting_.begin(), resting_.end(),
+                       [&](const auto& r) { return r.first.get() == s.first; });
+  });
+  std::vector<StationState> states;
+  for (const auto& [object, state] : stations) states.push_back(state);
+  PlayerGoalState player = ReadPlayerGoalState(scene);
+  const auto chosen = ChooseNextGoal(states, player);
+  if (!chosen) {
+    goal_ = {};
+    Release();
+    return;
+  }
+  if (goal_.get() != stations[*chosen].first) {
+    goal_ = engine::Ref<engine::GameObject>(stations[*chosen].first);
+    stuckFor_ = 0.0f;
+    sidesteps_ = 0;
+    sidestepFor_ = 0.0f;
+    lastPosition_ = position;
+  }
+  const StationState& target = states[*chosen];
+  const engine::Vec2 toward = Ground(target.position) - Ground(position);
+  const float distance = glm::length(toward);
+  if (distance <= target.reach) {
+    Release();
+    arrived_ = true;
+    changed_ = false;
+    sinceChange_ = 0.0f;
+    signature_ = Signature(scene);
+    return;
+  }
+  engine::Vec2 direction = toward / distance;
+  stuckFor_ += deltaTime;
+  if (stuckFor_ >= kStuckSeconds) {
+    if (glm::length(Ground(position) - Ground(lastPosition_)) < 0.5f) {
+      // Round the obstacle along one side; after a few tries, the other side.
+      sidestepFor_ = 1.0f;
+      if (++sidesteps_ % 4 == 0) sidestepSign_ = -sidestepSign_;
+      // A thumb that landed while the stick was not taking touches lands again.
+      Release();
+    }
+    stuckFor_ = 0.0f;
+    lastPosition_ = position;
+  }
+  if (sidestepFor_ > 0.0f) {
+    sidestepFor_ -= deltaTime;
+    direction = engine::Vec2{-direction.y * sidestepSign_, direction.x * sidestepSign_};
+  }
+  Hold(direction, scene);
+}

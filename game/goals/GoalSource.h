@@ -1,0 +1,35 @@
+#pragma once
+// What a station offers the player and what it needs from them, placed on the
+// station in content. The next-goal rule reads these with the station's own
+// state (price, stock, room) to choose where the player should go next.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "game/resources/ResourceType.h"
+
+// How a station is used; each kind reads its state from one sibling component.
+enum class GoalKind : int32_t {
+  Unlock = 0,   // a PurchasableItem: pay its price in `needs`
+  Giver = 1,    // a Giver: collect `offers` when it is ready
+  Taker = 2,    // a Taker: hand over carried `needs` while it has room
+  Market = 3,   // the market: sell at least `needsAmount` of `needs`
+  Harvest = 4,  // a TreeHealth: strike it while it stands
+};
+BOOST_DESCRIBE_ENUM(GoalKind, Unlock, Giver, Taker, Market, Harvest)
+
+class GoalSource : public engine::Component {
+ public:
+  GoalKind kind = GoalKind::Harvest;
+  ResourceType offers = ResourceType::Type0;
+  ResourceType needs = ResourceType::Type0;
+  // The least of `needs` worth the trip (the market's lot); unlocks use their price.
+  int32_t needsAmount = 1;
+  // Lower goes first; the nearest wins among equals.
+  int32_t priority = 0;
+  // How close (metres, on the ground) the player stands to use the station.
+  float reach = 0.5f;
+
+  BOOST_DESCRIBE_CLASS(GoalSource, (), (kind, offers, needs, needsAmount, priority, reach), (), ())
+};

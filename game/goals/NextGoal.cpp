@@ -1,0 +1,150 @@
+#include "game/goals/NextGoal.h"
+
+#include <limits>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/IntVariable.h"
+#include "game/economy/ArcadeData.h"
+#include "game/economy/ArcadeManager.h"
+#include "game/resources/Giver.h"
+#include "game/resources/PlayerCollectable.h"
+#include "game/resources/PurchasableItem.h"
+#include "game/resources/Taker.h"
+#include "game/resources/TreeHealth.h"
+
+namespace {
+
+int32_t Have(const PlayerGoalState& player, ResourceType kind) {
+  const auto i = static_cast<size_t>(ResourceIndexOf(kind));
+  return player.counters[i] + player.carried[i];
+}
+
+}  // namespace
+
+bool CanUse(const StationState& s, const PlayerGoalState& player) {
+  const auto carried = [&](ResourceType kind) {
+    return player.carried[static_cast<size_t>(ResourceIndexOf(kind))];
+  };
+  switch (s.kind) {
+    case GoalKind::Unlock:
+      return s.available && s.needsAmount > 0 && Have(player, s.needs) >= s.needsAmount;
+    case GoalKind::Giver:
+      return s.available && carried(s.offers) < player.carryLimit;
+    case GoalKind::Taker:
+      return s.room > 0 && carried(s.needs) > 0;
+    case GoalKind::Market:
+      return player.counters[static_cast<size_t>(ResourceIndexOf(s.needs))] >=
+             std::max(1, s.needsAmount);
+    case GoalKind::Harvest:
+      return s.available;
+  }
+  return false;
+}
+
+std::optional<size_t> ChooseNextGoal(const std::vector<StationState>& stations,
+                                     const PlayerGoalState& player) {
+  std::optional<size_t> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < stations.size(); ++i) {
+    const StationState& s = stations[i];
+    if (!CanUse(s, player)) continue;
+    engine::Vec3 d = s.position - player.position;
+    d.y = 0.0f;  // distance on the ground: stations stand on slopes and slabs
+    const float distance = glm::dot(d, d);
+    if (!best || s.priority < stations[*best].priority ||
+        (s.priority == stations[*best].priority && distance < bestDistance)) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene) {
+  PlayerGoalState player;
+  if (auto* stack = scene.FindObjectOfType<PlayerCollectable>()) {
+    player.position = stack->transform().position();
+    for (size_t i = 0; i < player.carried.size(); ++i)
+      player.carried[i] = stack->ReturnCurrentCollectedCount(static_cast<ResourceType>(i));
+    if (stack->MaxCollectableCount) player.carryLimit = stack->MaxCollectableCount->Value();
+  }
+  if (auto* arcade = scene.FindObjectOfType<ArcadeManager>(); arcade && arcade->ArcadeData) {
+    const auto& counters = arcade->ArcadeData->CurrentResources;
+    for (size_t i = 0; i < player.counters.size() && i < counters.size(); ++i)
+      if (counters[i]) player.counters[i] = counters[i]->Value();
+  }
+  // The carried kinds are never on a counter; their counters mirror the column.
+  player.counters[static_cast<size_t>(ResourceType::Type3)] = 0;
+  player.counters[static_cast<size_t>(ResourceType::Type4)] = 0;
+  return player;
+}
+
+std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const engine::Scene& scene) {
+  std::vector<std::pair<engine::GameObject*, StationState>> out;
+  for (GoalSource* source : scene.FindObjectsOfType<GoalSource>()) {
+    if (!source->enabled()) continue;
+    engine::GameObject& object = source->gameObject();
+    StationState s;
+    s.position = source->transform().position();
+    s.kind = source->kind;
+    s.offers = source->offers;
+    s.needs = source->needs;
+    s.needsAmount = source->needsAmount;
+    s.priority = source->priority;
+    s.reach = source->reach;
+    switch (source->kind) {
+      case GoalKind::Unlock:
+        if (auto* item = object.GetComponent<PurchasableItem>()) {
+          s.available = !item->isPurchased;
+          s.needs = item->purchasableType;
+          s.needsAmount = item->runtimePrice;
+        } else {
+          s.available = false;
+        }
+        break;
+      case GoalKind::Giver:
+        if (auto* giver = object.GetComponent<Giver>()) {
+          if (giver->giverType == ResourceType::Type3) {
+            // The counted hand-out: ready while it has hand-outs left.
+            s.available = !giver->giver3VariableOfPlayer ||
+                          giver->giver3VariableOfPlayer->Value() < Giver::kHandOutLimit;
+          } else {
+            s.available = giver->MaxGiftCount > 0 &&
+                          static_cast<int32_t>(giver->GiftList.size()) >= giver->MaxGiftCount;
+          }
+        } else {
+          s.available = false;
+        }
+        break;
+      case GoalKind::Taker:
+        if (auto* taker = object.GetComponent<Taker>()) {
+          s.needs = taker->takerType;
+          s.room = taker->MaxTakerCount - taker->TakedObjectsCount;
+        }
+        break;
+      case GoalKind::Harvest:
+        if (auto* tree = object.GetComponent<TreeHealth>()) {
+          s.available = tree->currentHealth > 0.0f;
+          s.offers = tree->collectableType;
+        } else {
+          s.available = false;
+        }
+        break;
+      case GoalKind::Market:
+        break;
+    }
+    out.emplace_back(&object, s);
+  }
+  return out;
+}
+
+std::optional<Goal> FindNextGoal(const engine::Scene& scene) {
+  const auto stations = ReadStations(scene);
+  std::vector<StationState> states;
+  states.reserve(stations.size());
+  for (const auto& [object, state] : stations) states.push_back(state);
+  const auto index = ChooseNextGoal(states, ReadPlayerGoalState(scene));
+  if (!index) return std::nullopt;
+  return Goal{stations[*index].first, states[*index]};
+}

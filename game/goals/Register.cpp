@@ -1,0 +1,8 @@
+#include "game/goals/Register.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/goals/GoalSource.h"
+
+void RegisterGoalsTypes(engine::TypeRegistry& registry) {
+  registry.AddComponent<GoalSource>("GoalSource");
+}
