@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -60,11 +61,21 @@ void BM_RenderIsland(benchmark::State& state) {
     cube->transform().SetLocalScale(engine::Vec3(0.3f));
   }
   runtime.Run(200, 1.0 / 60);  // past the splash
+  // The CPU time of the whole process (the renderer's own threads too): on a
+  // loaded machine the wall clock also counts waiting for a core.
+  auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+  };
+  const double cpuStart = cpu();
   for (auto _ : state) {
     window.Draw(runtime.scene());
     glFinish();
   }
+  const double cpuMs = cpu() - cpuStart;
   state.counters["draw_calls"] = driftwood::gl::stats().drawCalls;
+  state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -36,6 +37,18 @@ Vec4 ToVec4(const engine::Color& c) {
   return {c.r, c.g, c.b, c.a};
 }
 
+// Ground: planes, quads and wide flat slabs (a beach's box). It receives shadows
+// but casts none worth the shadow map's fill, and is drawn after the rest.
+bool IsGround(engine::PrimitiveType shape, const Mat4& model) {
+  if (shape == engine::PrimitiveType::Plane || shape == engine::PrimitiveType::Quad) return true;
+  if (shape != engine::PrimitiveType::Cube) return false;
+  // The box's world extent along each axis.
+  const Vec3 extent =
+      glm::abs(Vec3(model[0])) + glm::abs(Vec3(model[1])) + glm::abs(Vec3(model[2]));
+  const float width = std::min(extent.x, extent.z);
+  return width >= 8.0f && extent.y * 4.0f <= width;
+}
+
 const char* kFog = R"(
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -45,6 +58,11 @@ vec3 Fog(vec3 c, float distance) {
 }
 )";
 
+// All but the shadow and the fog is worked out per corner: the face's colour lit
+// by the sky and (unshadowed) by the sun, and where the corner falls in the
+// shadow map. A pixel then costs one shadow lookup, a distance and two mixes,
+// which the software renderer can afford at full screen. (The fog's distance
+// stays per pixel: across a wide sheet it is far from linear.)
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aModel0;
@@ -56,52 +74,49 @@ layout(location = 6) in vec3 aNormal;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uLightDir;
+uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-out vec3 vWorld;
-out vec4 vColor;
-out vec4 vLight;
-flat out vec3 vAmbient;
-flat out float vFacing;
+uniform vec3 uEye;
+flat out vec4 vShade;  // lit as if in shadow, and the colour's alpha
+flat out vec3 vSun;    // what the sun adds where it is not shadowed
+out vec3 vShadow;      // shadow map coordinates and depth
+out vec3 vRay;         // from the eye
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  // Each face's own normal (its three corners share it): flat, low-poly shading,
-  // lit once per corner instead of once per pixel.
+  // Each face's own normal (its three corners share it): flat, low-poly shading.
   vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
-  vFacing = max(dot(n, -uLightDir), 0.0);
-  vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vWorld = world.xyz;
-  vColor = aColor;
-  vLight = uLightViewProj * world;
+  float facing = max(dot(n, -uLightDir), 0.0);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  // A warm sun over a cool sky; a shadow keeps a quarter of the sun.
+  vec3 sun = aColor.rgb * uLightColor * vec3(1.0, 0.94, 0.84) * (facing * 0.72);
+  vShade = vec4(aColor.rgb * ambient + sun * 0.25, aColor.a);
+  vSun = sun * 0.75;
+  vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
+  vShadow = vec3(p.xy, p.z - 0.002);
+  vRay = world.xyz - uEye;
   gl_Position = uViewProj * world;
 }
 )";
 
-std::string LitFragment() {
-  return std::string(kFog) + R"(
-in vec3 vWorld;
-in vec4 vColor;
-in vec4 vLight;
-flat in vec3 vAmbient;
-flat in float vFacing;
-uniform vec3 uEye;
-uniform vec3 uLightColor;
-uniform float uShadows;
+// Without fog for shapes wholly nearer than where it starts: most of the island.
+std::string LitFragment(bool fog) {
+  return std::string(fog ? "#define FOG\n" : "") + kFog + R"(
+flat in vec4 vShade;
+flat in vec3 vSun;
+in vec3 vShadow;
+in vec3 vRay;
 uniform highp sampler2DShadow uShadowMap;
 out vec4 oColor;
-float Lit() {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (uShadows < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
-    return 1.0;
-  // One tap: the linear compare filter blends the four nearest texels.
-  return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
-}
 void main() {
-  float light = vFacing > 0.0 ? vFacing * mix(0.25, 1.0, Lit()) : 0.0;
-  // A warm sun over a cool sky.
-  vec3 c = vColor.rgb * (vAmbient + uLightColor * vec3(1.0, 0.94, 0.84) * light * 0.72);
-  oColor = vec4(Fog(c, length(uEye - vWorld)), vColor.a);
+  // One tap: the linear compare filter blends the four nearest texels. Outside
+  // the map its clear border answers: lit.
+  vec3 c = vShade.rgb + vSun * texture(uShadowMap, vShadow);
+#ifdef FOG
+  c = Fog(c, length(vRay));
+#endif
+  oColor = vec4(c, vShade.a);
 }
 )";
 }
@@ -225,7 +240,7 @@ Mat4 ViewOf(const engine::Camera& camera) {
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-  for (GLuint p : {lit_, depth_, water_, sprite_, line_}) glDeleteProgram(p);
+  for (GLuint p : {lit_, litNear_, depth_, water_, sprite_, line_}) glDeleteProgram(p);
   for (auto& s : shapes_) {
     glDeleteVertexArrays(1, &s.vao);
     glDeleteBuffers(1, &s.vbo);
@@ -241,9 +256,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-  const std::string lit = LitFragment(), water = WaterFragment(), particle = ParticleFragment(),
-                    line = LineFragment();
+  const std::string lit = LitFragment(true), litNear = LitFragment(false), water = WaterFragment(),
+                    particle = ParticleFragment(), line = LineFragment();
   if (!(lit_ = gl::Program(kLitVertex, lit.c_str(), error))) return false;
+  if (!(litNear_ = gl::Program(kLitVertex, litNear.c_str(), error))) return false;
   if (!(depth_ = gl::Program(kDepthVertex, kDepthFragment, error))) return false;
   if (!(water_ = gl::Program(kWaterVertex, water.c_str(), error))) return false;
   if (!(sprite_ = gl::Program(kParticleVertex, particle.c_str(), error))) return false;
@@ -334,6 +350,7 @@ bool SceneRenderer::Init(std::string& error) {
 
 void SceneRenderer::Collect(engine::Scene& scene) {
   for (auto& list : opaque_) list.clear();
+  for (auto& list : ground_) list.clear();
   transparent_.clear();
   particles_.clear();
   strips_.clear();
@@ -350,6 +367,8 @@ void SceneRenderer::Collect(engine::Scene& scene) {
         const int shape = static_cast<int>(mesh->shape);
         if (colour.w < 0.999f) {
           transparent_.push_back({shape, instance});
+        } else if (IsGround(mesh->shape, instance.model)) {
+          ground_[shape].push_back(instance);
         } else {
           opaque_[shape].push_back(instance);
         }
@@ -413,9 +432,26 @@ void SceneRenderer::DrawInsets(engine::Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists,
-                                  GLint program) {
-  (void)program;
+void SceneRenderer::SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists,
+                               const Vec3& eye) {
+  // Each shape's half size at scale one: the farthest point of its box is a corner.
+  const Vec3 kHalf[kShapes] = {Vec3(0.5f),         Vec3(0.5f),         {0.5f, 1.0f, 0.5f},
+                               {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.0f}};
+  for (int s = 0; s < kShapes; ++s) {
+    near_[s].clear();
+    far_[s].clear();
+    for (const Instance& i : lists[s]) {
+      float farthest = 0.0f;
+      for (int c = 0; c < 8; ++c) {
+        const Vec3 corner = kHalf[s] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+        farthest = std::max(farthest, glm::length(Vec3(i.model * Vec4(corner, 1.0f)) - eye));
+      }
+      (farthest <= kFogStart ? near_ : far_)[s].push_back(i);
+    }
+  }
+}
+
+void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists) {
   size_t total = 0;
   for (const auto& l : lists) total += l.size();
   if (total == 0) return;
@@ -441,23 +477,42 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawShadowMap(const Mat4& lightViewProj) {
+void SceneRenderer::DrawShadowMap(const Mat4& lightViewProj, bool casters) {
+  size_t count = 0;
+  for (int s = 0; s < kShapes; ++s) {
+    scratch_[s].clear();
+    if (casters) scratch_[s] = opaque_[s];
+    count += scratch_[s].size();
+  }
+  // The map stays as it is while the light and everything casting into it hold
+  // still, as they mostly do between an idle game's frames.
+  const auto same = [](const std::vector<Instance>& a, const std::vector<Instance>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Instance)) == 0);
+  };
+  bool unchanged = shadowValid_ && lightViewProj == shadowViewProj_;
+  for (int s = 0; unchanged && s < kShapes; ++s) unchanged = same(scratch_[s], shadowCasters_[s]);
+  if (unchanged) return;
+  shadowValid_ = true;
+  shadowViewProj_ = lightViewProj;
+  std::swap(shadowCasters_, scratch_);
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glUseProgram(depth_);
-  glUniformMatrix4fv(U(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.0f, 4.0f);
-  // Ground sheets (planes, quads) receive shadows but cast none worth their fill.
-  for (int s = 0; s < kShapes; ++s) {
-    const auto shape = static_cast<engine::PrimitiveType>(s);
-    const bool sheet =
-        shape == engine::PrimitiveType::Plane || shape == engine::PrimitiveType::Quad;
-    scratch_[s] = sheet ? std::vector<Instance>{} : opaque_[s];
+  if (count > 0) {
+    // A one-texel border stays clear, so that lookups outside the map (clamped
+    // to its edge) find nothing in the way.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, shadowSize_ - 2, shadowSize_ - 2);
+    glUseProgram(depth_);
+    glUniformMatrix4fv(U(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    DrawInstances(shadowCasters_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
   }
-  DrawInstances(scratch_, depth_);
-  glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -486,7 +541,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  if (hasLight_) DrawShadowMap(lightViewProj);
+  DrawShadowMap(lightViewProj, hasLight_);
 
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -498,21 +553,30 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   // Opaque shapes, back faces culled (our left-handed world flips the winding).
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  glUseProgram(lit_);
-  glUniformMatrix4fv(U(lit_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniformMatrix4fv(U(lit_, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  glUniform3fv(U(lit_, "uEye"), 1, glm::value_ptr(eye));
-  glUniform3fv(U(lit_, "uLightDir"), 1, glm::value_ptr(lightDir));
   const Vec3 lightColour = hasLight_ ? lightColour_ : Vec3(0.6f);
-  glUniform3fv(U(lit_, "uLightColor"), 1, glm::value_ptr(lightColour));
-  glUniform3fv(U(lit_, "uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-  glUniform3fv(U(lit_, "uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-  glUniform1f(U(lit_, "uShadows"), hasLight_ ? 1.0f : 0.0f);
-  SetFog(lit_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glUniform1i(U(lit_, "uShadowMap"), 0);
-  DrawInstances(opaque_, lit_);
+  for (GLuint program : {litNear_, lit_}) {
+    glUseProgram(program);
+    glUniformMatrix4fv(U(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(U(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(U(program, "uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(U(program, "uLightDir"), 1, glm::value_ptr(lightDir));
+    glUniform3fv(U(program, "uLightColor"), 1, glm::value_ptr(lightColour));
+    glUniform3fv(U(program, "uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(U(program, "uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+    glUniform1i(U(program, "uShadowMap"), 0);
+    SetFog(program);
+  }
+  // The ground last: what stands on it has already hidden its pixels, which the
+  // depth test then skips.
+  for (const auto* lists : {&opaque_, &ground_}) {
+    SplitByFog(*lists, eye);
+    glUseProgram(litNear_);
+    DrawInstances(near_);
+    glUseProgram(lit_);
+    DrawInstances(far_);
+  }
   glDisable(GL_CULL_FACE);
 
   DrawWater(viewProj, eye);
@@ -530,7 +594,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     for (const auto& t : transparent_) {
       for (auto& l : scratch_) l.clear();
       scratch_[t.shape].push_back(t.instance);
-      DrawInstances(scratch_, lit_);
+      DrawInstances(scratch_);
     }
     glDepthMask(GL_TRUE);
   }

@@ -49,24 +49,33 @@ class SceneRenderer {
 
   void Collect(engine::Scene& scene);
   void DrawCamera(const engine::Camera& camera, int x, int y, int w, int h, bool clearColour);
-  void DrawShadowMap(const engine::Mat4& lightViewProj);
-  void DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists, GLint program);
+  // Without casters (no light) the map is left clear: everything lit.
+  void DrawShadowMap(const engine::Mat4& lightViewProj, bool casters);
+  void DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists);
+  // Into near_ (wholly before the fog starts) and far_.
+  void SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists, const engine::Vec3& eye);
   void DrawWater(const engine::Mat4& viewProj, const engine::Vec3& eye);
   void DrawParticlesAndLines(const engine::Mat4& viewProj, const engine::Vec3& eye,
                              const engine::Vec3& camRight, const engine::Vec3& camUp);
 
-  GLuint lit_ = 0, depth_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
+  GLuint lit_ = 0, litNear_ = 0, depth_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
   std::array<Shape, kShapes> shapes_{};
   GLuint instanceBuffer_ = 0;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
   int shadowSize_ = 1024;
+  // What the map holds now.
+  bool shadowValid_ = false;
+  engine::Mat4 shadowViewProj_{1.0f};
+  std::array<std::vector<Instance>, kShapes> shadowCasters_;
   GLuint quadVao_ = 0, quadVbo_ = 0;  // water and particle corners
   GLuint particleBuffer_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
 
   // This frame's scene, gathered once for all cameras.
   std::array<std::vector<Instance>, kShapes> opaque_;
+  std::array<std::vector<Instance>, kShapes> ground_;
   std::array<std::vector<Instance>, kShapes> scratch_;
+  std::array<std::vector<Instance>, kShapes> near_, far_;
   struct Transparent {
     int shape;
     Instance instance;
