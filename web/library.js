@@ -11,6 +11,18 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // engine/device/NetworkReachability: in a page the browser's online flag; under
+  // node the rule of the native build (an interface other than loopback with an
+  // address), from node's own list.
+  driftwood_network_reachable: function () {
+    if (typeof window !== 'undefined') return navigator.onLine ? 1 : 0;
+    if (typeof process !== 'undefined' && process.versions && process.versions.node) {
+      const interfaces = require('os').networkInterfaces();
+      return Object.values(interfaces).some((list) => list.some((a) => !a.internal)) ? 1 : 0;
+    }
+    return 0;
+  },
+
   driftwood_has_vibrator: function () {
     return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0;
   },

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+// web/library.js: the browser's online flag; under node, its list of interfaces.
+extern "C" int driftwood_network_reachable();
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -13,7 +16,11 @@ namespace engine {
 namespace {
 
 bool SystemProbe() {
+#if defined(__EMSCRIPTEN__)
+  return driftwood_network_reachable() != 0;
+#else
   return AnyUsableInterface(ListNetworkInterfaces());
+#endif
 }
 
 ReachabilityProbe& Probe() {

@@ -24,7 +24,7 @@ namespace engine {
 class RoutineScheduler;
 class TweenManager;
 
-class Runtime : public SceneHost {
+class Runtime final : public SceneHost {
  public:
   Runtime();
   ~Runtime();
