@@ -8,6 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/RD_IdleData.h"
+#include "game/economy/Build.h"
+#include "game/economy/BuildModels.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/UpgradeModels.h"
 #include "game/goals/NextGoal.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
@@ -16,6 +21,27 @@
 #include "game/resources/TreeHealth.h"
 
 namespace {
+
+bool Shown(const engine::Scene& scene, const char* path) {
+  engine::GameObject* object = scene.Find(path);
+  return object && object->activeInHierarchy();
+}
+
+// The first row the money pays for whose button takes a tap, or -1.
+int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>& levels,
+                  int32_t maxLevel, const std::vector<engine::Ref<engine::Button>>& buttons,
+                  double money, bool needButton) {
+  for (size_t i = 0; i < prices.size(); ++i) {
+    if (i < levels.size() && maxLevel > 0 && levels[i] >= maxLevel) continue;
+    if (!(money > prices[i])) continue;
+    if (needButton) {
+      engine::Button* button = i < buttons.size() ? buttons[i].get() : nullptr;
+      if (!button || !button->IsInteractable()) continue;
+    }
+    return static_cast<int>(i);
+  }
+  return -1;
+}
 
 engine::Vec2 Ground(engine::Vec3 v) {
   return {v.x, v.z};
@@ -60,6 +86,53 @@ bool Autoplay::TapButton(engine::GameObject* object) {
   return true;
 }
 
+// The idle side, as a player taps it: windows that ask for a tap, waiting
+// rewards, and the build and research shops when the money pays for a row.
+bool Autoplay::TapIdleSide(const engine::Scene& scene) {
+  if (TapButton(scene.Find("Canvas/WelcomeWindow/Collect"))) return true;
+  if (TapButton(scene.Find("Canvas/RewardWindow/Collect"))) return true;
+  auto* build = scene.FindObjectOfType<Build>();
+  auto* upgrade = scene.FindObjectOfType<Upgrade>();
+  const double money = build && build->data ? build->data->moneyAmountDouble : 0.0;
+  const auto buildRow = [&](bool needButton) {
+    if (!build || !build->rd_Build) return -1;
+    return AffordableRow(build->rd_Build->buildPrices, {}, 0, build->buildButtons, money,
+                         needButton);
+  };
+  const auto researchRow = [&](bool needButton) {
+    if (!upgrade || !upgrade->rd_Upgrade) return -1;
+    return AffordableRow(upgrade->rd_Upgrade->upgradePrices, upgrade->rd_Upgrade->upgradeAmounts,
+                         Upgrade::kMaxLevel, upgrade->upgradeButtons, money, needButton);
+  };
+  // A row tapped last time that took no money is full: close and leave the shops a while.
+  const bool lastTapBought = !rowTapped_ || money < moneyAtRowTap_;
+  rowTapped_ = false;
+  if (!lastTapBought) shopsRest_ = kShopRestSeconds;
+  const auto tapRow = [&](const engine::Ref<engine::Button>& button) {
+    rowTapped_ = TapButton(&button->gameObject());
+    moneyAtRowTap_ = money;
+    return rowTapped_;
+  };
+  if (Shown(scene, "Canvas/BuildWindow")) {
+    const int row = lastTapBought ? buildRow(true) : -1;
+    if (row >= 0) return tapRow(build->buildButtons[static_cast<size_t>(row)]);
+    return TapButton(scene.Find("Canvas/BuildWindow/Close"));
+  }
+  if (Shown(scene, "Canvas/UpgradeWindow")) {
+    const int row = lastTapBought ? researchRow(true) : -1;
+    if (row >= 0) return tapRow(upgrade->upgradeButtons[static_cast<size_t>(row)]);
+    return TapButton(scene.Find("Canvas/UpgradeWindow/Close"));
+  }
+  if (engine::GameObject* column = scene.Find("Canvas/RewardButtons")) {
+    for (engine::Transform* child : column->transform().children())
+      if (TapButton(&child->gameObject())) return true;
+  }
+  if (shopsRest_ > 0.0f) return false;
+  if (buildRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
+  if (researchRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Research"))) return true;
+  return false;
+}
+
 // Everything a station's use changes: while it keeps changing the player stays.
 std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) const {
   std::array<int32_t, 12> s{};
@@ -94,6 +167,16 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
   }
   // A first launch shows the tutorial's pages: read them through.
   if (TapButton(scene.Find("Canvas/Tutorial/Next"))) return;
+  idleFor_ += deltaTime;
+  shopsRest_ -= deltaTime;
+  if (idleFor_ >= kIdleSeconds) {
+    idleFor_ = 0.0f;
+    if (TapIdleSide(scene)) {
+      idleFor_ = kIdleSeconds - 0.3f;  // the window it opened is answered soon
+    } else {
+      TapButton(scene.Find("Canvas/IdleButton"));
+    }
+  }
   // The market's panel is open while the player stands at its door: sell.
   TapButton(scene.Find("Canvas/MarketPanel/Sell"));
 

@@ -29,6 +29,10 @@ class Autoplay {
   static constexpr float kStuckSeconds = 1.0f;
   // Seconds a station that did nothing for the player is left alone.
   static constexpr float kRestSeconds = 8.0f;
+  // Seconds between looks at the idle side's buttons.
+  static constexpr float kIdleSeconds = 1.0f;
+  // Seconds the shops are left alone after a row that would not sell.
+  static constexpr float kShopRestSeconds = 30.0f;
 
   // Feeds this frame's input; call at the start of every frame, before it runs.
   void Apply(const engine::Scene& scene, float deltaTime);
@@ -40,6 +44,7 @@ class Autoplay {
   void Hold(engine::Vec2 direction, const engine::Scene& scene);
   void Release();
   bool TapButton(engine::GameObject* object);
+  bool TapIdleSide(const engine::Scene& scene);
   std::array<int32_t, 12> Signature(const engine::Scene& scene) const;
 
   engine::Ref<engine::GameObject> goal_;
@@ -50,6 +55,10 @@ class Autoplay {
   std::array<int32_t, 12> signature_{};
   std::optional<engine::Vec2> stickCentre_;
   bool tapDown_ = false;
+  float idleFor_ = 0.0f;
+  float shopsRest_ = 0.0f;
+  bool rowTapped_ = false;
+  double moneyAtRowTap_ = 0.0;
   bool liftedThisFrame_ = false;
   float tapCooldown_ = 0.0f;
   engine::Vec3 lastPosition_{0.0f};

@@ -1,0 +1,127 @@
+// The island played by autoplay from a fresh install: the milestones of a first
+// play come within twenty minutes at 60 fps, and a restart on the same
+// preferences file brings the idle side back and goes on.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/log/Debug.h"
+#include "game/goals/Milestones.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kTwentyMinutes = 20 * 60 * 60;
+
+// Milestones whose stations the built-in island does not have yet; the run
+// cannot reach them, and the test says so instead of failing on them.
+bool InContent(const std::string& name) {
+  return name != "arena gate opened" && name != "gun picked up";
+}
+
+struct Playthrough {
+  int status = -1;
+  std::map<std::string, int> frames;  // milestone -> frame first reached
+  std::string out, err;
+};
+
+Playthrough Play(const std::string& prefs, int frames) {
+  driftwood::HeadlessOptions o;
+  o.prefsFile = prefs;
+  o.frames = frames;
+  o.autoplay = true;
+  std::ostringstream out, err;
+  Playthrough run;
+  run.status = driftwood::RunHeadless(o, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  const std::regex line(R"(Milestone \"([^\"]+)\" at frame (\d+))");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it)
+    run.frames[(*it)[1]] = std::stoi((*it)[2]);
+  return run;
+}
+
+nlohmann::json Prefs(const std::string& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file);
+}
+
+TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSide) {
+  const bool echo = engine::Debug::echo();
+  engine::Debug::SetEcho(false);  // the run's own log lines, thousands of them
+  struct RestoreEcho {
+    bool on;
+    ~RestoreEcho() { engine::Debug::SetEcho(on); }
+  } restoreEcho{echo};
+  testsupport::TempDir dir;
+  const std::string prefs = (dir / "prefs.json").string();
+  const Playthrough first = Play(prefs, kTwentyMinutes);
+  ASSERT_EQ(first.status, 0) << first.err;
+
+  // The island's own chain: each one needs the one before it.
+  const std::vector<std::string> chain = {"wood chopped",
+                                          "wood sold",
+                                          "farm unlocked",
+                                          "press ground bought",
+                                          "berries pressed to juice",
+                                          "arena gate opened",
+                                          "gun picked up"};
+  int previous = 0;
+  std::string missing;
+  for (const std::string& name : chain) {
+    if (!InContent(name)) {
+      std::cout << "not on the island yet: " << name << "\n";
+      continue;
+    }
+    const auto it = first.frames.find(name);
+    if (it == first.frames.end()) {
+      missing = name;
+      break;
+    }
+    EXPECT_GT(it->second, previous) << name << " came before the milestone it needs";
+    previous = it->second;
+  }
+  EXPECT_EQ(missing, "") << "first milestone missed in " << kTwentyMinutes << " frames: " << missing
+                         << "\n"
+                         << first.out;
+  for (const char* name : {"a building bought", "a research level bought", "a reward collected"}) {
+    EXPECT_TRUE(first.frames.contains(name)) << "first milestone missed: " << name;
+  }
+  for (const auto& [name, frame] : first.frames)
+    std::cout << "milestone \"" << name << "\" at frame " << frame << "\n";
+
+  // The restart reads the idle side back from the file the first run saved.
+  const nlohmann::json saved = Prefs(prefs);
+  const double money = saved["floats"]["money"];
+  const int buildings = saved["ints"].value("build_count0", 0);
+  const int research = saved["ints"].value("researchStatus0", 0);
+  ASSERT_GT(buildings, 0);
+  ASSERT_GT(research, 0);
+  const Playthrough second = Play(prefs, 60 * 60);
+  ASSERT_EQ(second.status, 0) << second.err;
+  // Bought things are back once the splash has loaded them, before any shop
+  // could be opened again; the arcade side starts again.
+  ASSERT_TRUE(second.frames.contains("a building bought"));
+  ASSERT_TRUE(second.frames.contains("a research level bought"));
+  EXPECT_LE(second.frames.at("a building bought"), 300);
+  EXPECT_LE(second.frames.at("a research level bought"), 300);
+  const nlohmann::json after = Prefs(prefs);
+  EXPECT_GE(after["ints"].value("build_count0", 0), buildings);
+  EXPECT_GE(after["ints"].value("researchStatus0", 0), research);
+  EXPECT_EQ(after["ints"]["worldLevel"], saved["ints"]["worldLevel"]);
+  // The money comes back: a minute of income on top of what was saved, unless
+  // the shops took it, and then the buildings or research grew.
+  const double moneyAfter = after["floats"]["money"];
+  const bool shopped = after["ints"].value("build_count0", 0) > buildings ||
+                       after["ints"].value("researchStatus0", 0) > research;
+  EXPECT_TRUE(moneyAfter > money || shopped) << "saved " << money << ", now " << moneyAfter;
+  EXPECT_TRUE(second.frames.contains("wood chopped")) << "the restart did not go on playing";
+}
+
+}  // namespace
