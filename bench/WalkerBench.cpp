@@ -10,7 +10,6 @@
 #include "engine/math/Math.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/Zombie.h"
 
 namespace {
 
@@ -56,30 +55,6 @@ void BM_Walkers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_Walkers)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-// The game's own walker: 10,000 zombies gliding toward one target.
-void BM_ZombieWalk(benchmark::State& state) {
-  Runtime runtime;
-  GameObject* target = runtime.scene().CreateObject("car");
-  target->transform().SetPosition({3.0f, 1.0f, 4.0f});
-  const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) {
-    GameObject* o = runtime.scene().CreateObject("zombie");
-    o->transform().SetPosition(Start(i));
-    auto* zombie = o->AddComponent<Zombie>();
-    zombie->target = target;
-    zombie->speed = 0.5f;
-  }
-  runtime.Step(1.0 / 60.0);
-  float angle = 0.0f;
-  for (auto _ : state) {
-    angle += 0.01f;
-    target->transform().SetPosition({30.0f * std::cos(angle), 1.0f, 30.0f * std::sin(angle)});
-    runtime.Step(1.0 / 60.0);
-  }
-  state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(BM_ZombieWalk)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same math on plain data: no components, no transforms.
 void BM_WalkersBareLoop(benchmark::State& state) {

@@ -44,6 +44,9 @@ void main() {
 }
 )";
 
+// One variant per mode, with or without a radial cut: the software renderer
+// runs every branch of a shader for every pixel, so a panel must not pay for a
+// texture lookup nor a label for the ring's arithmetic.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -55,28 +58,27 @@ void main() {
   vec4 c = vColor;
   vec2 p = vLocalHalf.xy;
   vec2 half_ = vLocalHalf.zw;
-  float mode = vParams.z;
-  if (mode < 0.5) {
-    c *= texture(uTexture, vUv);
-  } else if (mode < 1.5) {
-    c.a *= texture(uTexture, vUv).r;
-  } else if (mode < 2.5) {
-    // A rounded rectangle, anti-aliased over one pixel.
-    float r = vParams.x;
-    vec2 q = abs(p) - half_ + r;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-  } else {
-    float outer = min(half_.x, half_.y);
-    float d = max(length(p) - outer, outer - vParams.x - length(p));
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-  }
-  if (vParams.y < 0.9999) {
-    // Clockwise from the top.
-    float a = atan(p.x, p.y);
-    if (a < 0.0) a += 6.2831853;
-    if (a > vParams.y * 6.2831853) discard;
-  }
+#if MODE == 0
+  c *= texture(uTexture, vUv);
+#elif MODE == 1
+  c.a *= texture(uTexture, vUv).r;
+#elif MODE == 2
+  // A rounded rectangle, anti-aliased over one pixel.
+  float r = vParams.x;
+  vec2 q = abs(p) - half_ + r;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  c.a *= clamp(0.5 - d, 0.0, 1.0);
+#else
+  float outer = min(half_.x, half_.y);
+  float d = max(length(p) - outer, outer - vParams.x - length(p));
+  c.a *= clamp(0.5 - d, 0.0, 1.0);
+#endif
+#ifdef RADIAL
+  // Clockwise from the top.
+  float a = atan(p.x, p.y);
+  if (a < 0.0) a += 6.2831853;
+  if (a > vParams.y * 6.2831853) discard;
+#endif
   if (c.a <= 0.002) discard;
   oColor = c;
 }
@@ -123,7 +125,7 @@ std::vector<std::string> Wrap(const Fonts& fonts, const Fonts::Page& page, float
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-  glDeleteProgram(program_);
+  for (GLuint p : programs_) glDeleteProgram(p);
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(1, &vbo_);
   glDeleteTextures(1, &white_);
@@ -135,7 +137,11 @@ void UiRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
 }
 
 bool UiRenderer::Init(std::string& error) {
-  if (!(program_ = gl::Program(kVertex, kFragment, error))) return false;
+  for (int i = 0; i < kPrograms; ++i) {
+    const std::string fragment = "#define MODE " + std::to_string(i % 4) + "\n" +
+                                 (i >= 4 ? "#define RADIAL\n" : "") + kFragment;
+    if (!(programs_[i] = gl::Program(kVertex, fragment.c_str(), error))) return false;
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -186,8 +192,10 @@ void UiRenderer::Quad(Rect r, float u0, float v0, float u1, float v1, Color c, M
   if (shape.width <= 0.0f) shape = r;
   const Rect visible = Intersect(r, clip);
   if (visible.width <= 0.0f || visible.height <= 0.0f) return;
-  if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip)) {
-    batches_.push_back({texture, clip, vertices_.size(), 0});
+  const int program = static_cast<int>(mode) + (fill < 0.9999f ? 4 : 0);
+  if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip) ||
+      batches_.back().program != program) {
+    batches_.push_back({texture, clip, program, vertices_.size(), 0});
   }
   const engine::Vec2 centre = shape.center();
   const float hw = shape.width * 0.5f, hh = shape.height * 0.5f;
@@ -386,10 +394,12 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(glGetUniformLocation(program_, "uScreen"), static_cast<float>(width),
-              static_cast<float>(height));
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  for (GLuint program : programs_) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -397,6 +407,7 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
                vertices_.data(), GL_STREAM_DRAW);
   glEnable(GL_SCISSOR_TEST);
   for (const Batch& b : batches_) {
+    glUseProgram(programs_[b.program]);
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
               static_cast<GLsizei>(std::ceil(b.clip.width)),

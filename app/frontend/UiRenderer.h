@@ -6,8 +6,9 @@
 // left, the bottom or clockwise from the top; a radial fill without a sprite is
 // a ring. Buttons sink while pressed and fade when not interactable. Texts wrap
 // inside their rectangle and take their alignment. Scroll views clip their
-// content. One batch per texture and clip change.
+// content. One batch per texture, clip and shader change.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -53,6 +54,7 @@ class UiRenderer {
   struct Batch {
     GLuint texture;
     engine::Rect clip;
+    int program;  // programs_' index
     size_t first, count;
   };
 
@@ -66,7 +68,10 @@ class UiRenderer {
             engine::Rect shape = {});
   GLuint TextureOf(const engine::Sprite& sprite);
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  // By mode, then again for a radial fill.
+  static constexpr int kPrograms = 8;
+  std::array<GLuint, kPrograms> programs_{};
+  GLuint vao_ = 0, vbo_ = 0, white_ = 0;
   Fonts fonts_;
   bool fontsLoaded_ = false;
   std::map<const engine::Sprite*, GLuint> textures_;

@@ -208,18 +208,24 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     console.log(`# audio after the first touch: ${audio}`);
     assert.notEqual(audio, 'suspended', 'the first touch starts the sound');
 
+    // The tutorial shows its pages under the manager's parent object; each page
+    // has a button that moves on.
     const s = await state();
-    const tutorial = s.objects.filter((o) => /tutorial/i.test(o.path) && o.path !== 'TutorialManager' && o.activeInHierarchy);
-    if (tutorial.length === 0) {
-      console.log('# tutorial: nothing of it on screen in this build; step skipped');
+    const parentPath = component(object(s, 'TutorialManager'), 'TutorialManager')?.fields.tutorialParent?.object;
+    if (!parentPath || !object(s, parentPath)?.activeInHierarchy) {
+      console.log('# tutorial: none on screen in this build; step skipped');
       return;
     }
-    for (let i = 0; i < 10; ++i) {
-      const shown = (await state()).objects.filter((o) => /tutorial/i.test(o.path) && o.path !== 'TutorialManager' && o.activeInHierarchy);
-      if (shown.length === 0) break;
-      await tapAt(195, 600);
+    for (let page = 0; page < 12; ++page) {
+      const now = await state();
+      if (!object(now, parentPath).activeInHierarchy) break;
+      const button = now.objects.find((o) => o.path.startsWith(parentPath + '/') && o.activeInHierarchy &&
+        component(o, 'Button'));
+      assert.ok(button, 'a tutorial page has a button to move on');
+      await tap(button.path);
       await framesLater(20);
     }
+    assert.equal(object(await state(), parentPath).activeInHierarchy, false, 'the tutorial is done');
     await shot('after-tutorial');
   });
 
