@@ -6,7 +6,8 @@ namespace engine {
 
 Vec3 AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return Vec3(0.0f);
-  if (time <= keys.front().time) return keys.front().value;
+  // Written so that a NaN time (an overflowed clock) lands on the first key, not past the end.
+  if (!(time > keys.front().time)) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                      [](float t, const AnimationKey& k) { return t < k.time; });

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 using namespace engine;
 
@@ -22,6 +24,8 @@ TEST(AnimationClipTest, CurvesInterpolateBetweenKeysAndClipsWrapOrHold) {
   EXPECT_EQ(c.Evaluate(1.5f), Vec3(2, 2, 0));
   EXPECT_EQ(c.Evaluate(9), Vec3(2, 4, 0));
   EXPECT_EQ(AnimationCurve{}.Evaluate(1), Vec3(0.0f));
+  // A clock that overflowed to NaN reads the first key instead of past the last one.
+  EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), Vec3(0, 0, 0));
 
   AnimationClip clip;
   clip.length = 0.5f;
