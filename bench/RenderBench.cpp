@@ -2,11 +2,15 @@
 // EGL on the software renderer): the world with its shadow map, the UI canvas
 // over it, then glFinish so the frame is really done. At 540 x 960 and
 // 1080 x 1920, and with 800 extra cubes scattered over the island to show that
-// the cost stays in filling pixels, not in draw calls (shapes are instanced).
+// the cost stays in filling pixels, not in draw calls (shapes are instanced);
+// still, and with a shape moving (the shadow map drawn again every frame).
+// cpu_ms_per_frame counts every thread of the process: on a loaded machine it
+// is the steadier figure.
 // Goal: the island at 540 x 960 within 8 ms a frame on 2 cores
 // (taskset -c 0,1 build/driftwood_bench --benchmark_filter=Render).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -60,6 +64,13 @@ void BM_RenderIsland(benchmark::State& state) {
         {static_cast<float>(i % 40) * 0.4f - 8.0f, 0.3f, static_cast<float>(i / 40) * 0.8f - 8.0f});
     cube->transform().SetLocalScale(engine::Vec3(0.3f));
   }
+  // A cube that moves every frame, so that the shadow map is drawn again each
+  // time, as while the player walks; without it the still island keeps its map.
+  engine::GameObject* mover = nullptr;
+  if (state.range(3)) {
+    mover = engine::CreatePrimitive(runtime.scene(), engine::PrimitiveType::Cube);
+    mover->transform().SetLocalScale(engine::Vec3(0.5f));
+  }
   runtime.Run(200, 1.0 / 60);  // past the splash
   // The CPU time of the whole process (the renderer's own threads too): on a
   // loaded machine the wall clock also counts waiting for a core.
@@ -69,7 +80,9 @@ void BM_RenderIsland(benchmark::State& state) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
   };
   const double cpuStart = cpu();
+  float step = 0.0f;
   for (auto _ : state) {
+    if (mover) mover->transform().SetPosition({2.0f + std::sin(step += 0.1f), 0.5f, 2.0f});
     window.Draw(runtime.scene());
     glFinish();
   }
@@ -83,10 +96,12 @@ void BM_RenderIsland(benchmark::State& state) {
   std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_RenderIsland)
-    ->Args({540, 960, 0})
-    ->Args({1080, 1920, 0})
-    ->Args({540, 960, 800})
-    ->ArgNames({"w", "h", "extra_cubes"})
+    ->Args({540, 960, 0, 0})
+    ->Args({540, 960, 0, 1})
+    ->Args({1080, 1920, 0, 0})
+    ->Args({1080, 1920, 0, 1})
+    ->Args({540, 960, 800, 0})
+    ->ArgNames({"w", "h", "extra_cubes", "moving"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -33,6 +33,10 @@ constexpr float kSeaLevel = -0.15f;
 constexpr float kFogStart = 45.0f;
 constexpr float kFogEnd = 190.0f;
 
+// Where each Vec4 of an instance goes: the model matrix's columns, the colour,
+// then the normal matrix's columns (worked out once per shape, not per corner).
+constexpr GLuint kInstanceAttributes[] = {1, 2, 3, 4, 5, 7, 8, 9};
+
 Vec4 ToVec4(const engine::Color& c) {
   return {c.r, c.g, c.b, c.a};
 }
@@ -71,6 +75,9 @@ layout(location = 3) in vec4 aModel2;
 layout(location = 4) in vec4 aModel3;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec3 aNormal;
+layout(location = 7) in vec3 aNormal0;
+layout(location = 8) in vec3 aNormal1;
+layout(location = 9) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uLightDir;
@@ -86,7 +93,7 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   // Each face's own normal (its three corners share it): flat, low-poly shading.
-  vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
   float facing = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   // A warm sun over a cool sky; a shadow keeps a quarter of the sun.
@@ -288,7 +295,7 @@ bool SceneRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(6);
     glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec3),
                           reinterpret_cast<void*>(sizeof(Vec3)));
-    for (GLuint a = 1; a <= 5; ++a) {
+    for (GLuint a : kInstanceAttributes) {
       glEnableVertexAttribArray(a);
       glVertexAttribDivisor(a, 1);
     }
@@ -363,7 +370,10 @@ void SceneRenderer::Collect(engine::Scene& scene) {
       if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(c)) {
         const Vec4 colour = ToVec4(mesh->finalColor());
         if (colour.w <= 0.0f) continue;
-        Instance instance{object->transform().localToWorldMatrix(), colour};
+        const Mat4 model = object->transform().localToWorldMatrix();
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        Instance instance{model, colour, Vec4(normal[0], 0), Vec4(normal[1], 0),
+                          Vec4(normal[2], 0)};
         const int shape = static_cast<int>(mesh->shape);
         if (colour.w < 0.999f) {
           transparent_.push_back({shape, instance});
@@ -465,9 +475,9 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base * sizeof(Instance)),
                     static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data());
     glBindVertexArray(shapes_[s].vao);
-    for (GLuint a = 0; a < 5; ++a) {
+    for (size_t a = 0; a < std::size(kInstanceAttributes); ++a) {
       const size_t offset = base * sizeof(Instance) + a * sizeof(Vec4);
-      glVertexAttribPointer(1 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+      glVertexAttribPointer(kInstanceAttributes[a], 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             reinterpret_cast<void*>(offset));
     }
     glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[s].vertices, static_cast<GLsizei>(list.size()));

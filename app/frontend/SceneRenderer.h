@@ -39,6 +39,7 @@ class SceneRenderer {
   struct Instance {
     engine::Mat4 model;
     engine::Vec4 color;
+    engine::Vec4 normal[3];  // the inverse transpose of the model's 3 x 3
   };
   struct Shape {
     GLuint vao = 0;

@@ -6,7 +6,7 @@ namespace engine {
 
 Vec3 AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return Vec3(0.0f);
-  // NaN too (a clip time after an infinite time scale): no key lies past it.
+  // Written so that a NaN time (an overflowed clock) lands on the first key, not past the end.
   if (!(time > keys.front().time)) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,

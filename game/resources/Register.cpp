@@ -12,6 +12,7 @@
 #include "game/core/IntVariable.h"
 #include "game/core/MaterialVariable.h"
 #include "game/core/Vector3Variable.h"
+#include "game/resources/CarriedColumnLabel.h"
 #include "game/resources/CollectableItem.h"
 #include "game/resources/DoorTrigger.h"
 #include "game/resources/Giver.h"
@@ -42,4 +43,5 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<OnRegenerate>("OnRegenerate");
   registry.AddComponent<CollectableItem>("CollectableItem");
   registry.AddComponent<TreesManager>("TreesManager");
+  registry.AddComponent<CarriedColumnLabel>("CarriedColumnLabel");
 }

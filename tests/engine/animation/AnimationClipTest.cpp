@@ -26,6 +26,8 @@ TEST(AnimationClipTest, CurvesInterpolateBetweenKeysAndClipsWrapOrHold) {
   // A clip time gone NaN (an infinite time scale) reads the first key, inside the keys.
   EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), Vec3(0, 0, 0));
   EXPECT_EQ(AnimationCurve{}.Evaluate(1), Vec3(0.0f));
+  // A clock that overflowed to NaN reads the first key instead of past the last one.
+  EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), Vec3(0, 0, 0));
 
   AnimationClip clip;
   clip.length = 0.5f;

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/LineRenderer.h"
+#include "game/combat/CannonController.h"
+#include "game/combat/TrapMove.h"
+#include "game/combat/VehicleManager.h"
+#include "game/resources/ObjectTrigger.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using CliffGarageZoneTest = gametest::GameFixture;
+
+TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
+  Open();
+  Frames(2);
+  auto* line = Get<engine::LineRenderer>("Cliff/Cannon");
+  EXPECT_GT(line->positionCount(), 2);
+  EXPECT_LT(line->positionCount(), 50);  // cut where it meets the ground
+  auto* cannon = Get<CannonController>("Cliff/Cannon");
+  cannon->ButtonFire();
+  Frames(30);
+  cannon->ButtonUp();
+  Frames(5);
+  EXPECT_GE(CountNamed("Cannonball"), 9);
+  Frames(60 * 7);
+  EXPECT_EQ(CountNamed("Cannonball"), 0);  // each goes after 6 s
+  auto* trap = Get<TrapMove>("Cliff/Log");
+  EXPECT_GT(trap->journeyLength, 0.0f);
+}
+
+TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
+  Open();
+  Frames(2);
+  auto* station = Get<VehicleManager>("Garage/Station");
+  const int stock = station->gasolineAmount;
+  ASSERT_GE(stock, 2);
+  Get<ObjectTrigger>("Garage/Station")->triggeredObject = Find("Player");
+  station->TriggerEnter();
+  Frames(1);
+  EXPECT_EQ(station->gasolineAmount, stock - 1);
+  Frames(32);  // 1/32 a frame: the next can 32 frames later
+  EXPECT_EQ(station->gasolineAmount, stock - 2);
+  station->TriggerExit();
+  Frames(200);
+  EXPECT_EQ(station->gasolineAmount, stock - 2);
+}
+
+}  // namespace
