@@ -38,16 +38,26 @@ struct AnimationCurve {
 };
 BOOST_DESCRIBE_STRUCT(AnimationCurve, (), (path, property, keys))
 
+// A moment of the clip at which the animator calls the method `function` (no
+// argument) on every component of its object that has one: a strike lands
+// when the swing does.
+struct AnimationEvent {
+  float time = 0.0f;  // seconds from the clip's start
+  std::string function;
+};
+BOOST_DESCRIBE_STRUCT(AnimationEvent, (), (time, function))
+
 class AnimationClip : public DataAsset {
  public:
   float length = 1.0f;  // seconds
   bool loop = true;
   std::vector<AnimationCurve> curves;
+  std::vector<AnimationEvent> events;
 
   // Seconds into the clip after `stateTime` seconds of playing it.
   float ClipTime(float stateTime) const;
 
-  BOOST_DESCRIBE_CLASS(AnimationClip, (), (length, loop, curves), (), ())
+  BOOST_DESCRIBE_CLASS(AnimationClip, (), (length, loop, curves, events), (), ())
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <cmath>
 
 #include "engine/log/Debug.h"
 #include "engine/math/Math.h"
@@ -107,9 +108,35 @@ bool Animator::Holds(const AnimatorCondition& c, std::vector<Value*>& triggers) 
 }
 
 void Animator::LateUpdate() {
+  const float before = stateTime_;
   stateTime_ += Time::deltaTime();
+  FireEvents(before, stateTime_);
   TakeTransition();
   ApplyPose();
+}
+
+// The events of the current state's first clip whose moment passed in
+// (from, to] seconds of the state, a looping clip's in every lap it ran.
+void Animator::FireEvents(float from, float to) {
+  const AnimationClip* clip = nullptr;
+  for (const AnimatorMotion& m : motions)
+    if (m.state == current_ && !m.clips.empty()) clip = m.clips.front().clip;
+  if (!clip || clip->events.empty() || clip->length <= 0.0f || to <= from) return;
+  std::vector<std::string> due;
+  const int firstLap = clip->loop ? static_cast<int>(std::floor(from / clip->length)) : 0;
+  const int lastLap = clip->loop ? static_cast<int>(std::floor(to / clip->length)) : 0;
+  for (int lap = firstLap; lap <= lastLap; ++lap) {
+    const float offset = static_cast<float>(lap) * clip->length;
+    for (const AnimationEvent& e : clip->events) {
+      const float at = offset + e.time;
+      if (at > from && at <= to) due.push_back(e.function);
+    }
+  }
+  for (const std::string& name : due) {
+    for (const auto& c : gameObject().components()) {
+      if (!c->destroying() && c.get() != this) c->type().callByName(*c, name);
+    }
+  }
 }
 
 void Animator::TakeTransition() {

@@ -133,6 +133,7 @@ class Animator : public Component {
   const Value* Find(int hash, AnimatorParameterType type, const char* op) const;
   bool Holds(const AnimatorCondition& c, std::vector<Value*>& triggers);
   void TakeTransition();
+  void FireEvents(float from, float to);
   void ApplyPose();
   // The rest value of an animated property, taken the first time it is animated.
   Vec3 Rest(Transform& target, AnimatedProperty property);

@@ -14,10 +14,8 @@
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
 #include "game/goals/NextGoal.h"
-#include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
-#include "game/resources/Taker.h"
 #include "game/resources/TreeHealth.h"
 
 namespace {
@@ -133,7 +131,9 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
   return false;
 }
 
-// Everything a station's use changes: while it keeps changing the player stays.
+// What using a station changes for the player (and a tree's health, a price):
+// while it keeps changing the player stays. A giver's own stock is left out, as
+// it refills while the player stands there with a full column.
 std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) const {
   std::array<int32_t, 12> s{};
   const PlayerGoalState player = ReadPlayerGoalState(scene);
@@ -145,9 +145,6 @@ std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) const {
     if (auto* tree = station->GetComponent<TreeHealth>())
       s[10] = static_cast<int32_t>(tree->currentHealth * 100.0f);
     if (auto* item = station->GetComponent<PurchasableItem>()) s[10] = item->runtimePrice;
-    if (auto* giver = station->GetComponent<Giver>())
-      s[11] = static_cast<int32_t>(giver->GiftList.size());
-    if (auto* taker = station->GetComponent<Taker>()) s[11] = taker->TakedObjectsCount;
   }
   return s;
 }
@@ -188,10 +185,10 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
       signature_ = now;
       sinceChange_ = 0.0f;
       changed_ = true;
-      return;
     }
     sinceChange_ += deltaTime;
-    if (sinceChange_ < kDwellSeconds) return;
+    dwelt_ += deltaTime;
+    if (sinceChange_ < kDwellSeconds && dwelt_ < kMostDwellSeconds) return;
     // Nothing happened there: let the station rest before trying it again.
     if (!changed_) resting_.emplace_back(goal_, kRestSeconds);
     arrived_ = false;
@@ -226,6 +223,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     Release();
     arrived_ = true;
     changed_ = false;
+    dwelt_ = 0.0f;
     sinceChange_ = 0.0f;
     signature_ = Signature(scene);
     return;

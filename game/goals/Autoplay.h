@@ -25,6 +25,8 @@ class Autoplay {
   static constexpr int kTapFinger = 2001;
   // Seconds a station may go without any change before the player moves on.
   static constexpr float kDwellSeconds = 1.5f;
+  // Seconds at one station at most, however long it keeps giving.
+  static constexpr float kMostDwellSeconds = 20.0f;
   // Seconds without headway before the player steps aside around an obstacle.
   static constexpr float kStuckSeconds = 1.0f;
   // Seconds a station that did nothing for the player is left alone.
@@ -52,6 +54,7 @@ class Autoplay {
   bool changed_ = false;  // the station did something since the player arrived
   std::vector<std::pair<engine::Ref<engine::GameObject>, float>> resting_;
   float sinceChange_ = 0.0f;
+  float dwelt_ = 0.0f;
   std::array<int32_t, 12> signature_{};
   std::optional<engine::Vec2> stickCentre_;
   bool tapDown_ = false;

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/resources/PurchasableItem.h"
 #include "game/resources/ResourceType.h"
 
 // How a station is used; each kind reads its state from one sibling component.
@@ -16,8 +18,9 @@ enum class GoalKind : int32_t {
   Taker = 2,    // a Taker: hand over carried `needs` while it has room
   Market = 3,   // the market: sell at least `needsAmount` of `needs`
   Harvest = 4,  // a TreeHealth: strike it while it stands
+  Pickup = 5,   // a thing taken by walking into it, there until taken
 };
-BOOST_DESCRIBE_ENUM(GoalKind, Unlock, Giver, Taker, Market, Harvest)
+BOOST_DESCRIBE_ENUM(GoalKind, Unlock, Giver, Taker, Market, Harvest, Pickup)
 
 class GoalSource : public engine::Component {
  public:
@@ -30,6 +33,9 @@ class GoalSource : public engine::Component {
   int32_t priority = 0;
   // How close (metres, on the ground) the player stands to use the station.
   float reach = 0.5f;
+  // When set, the station waits until this unlock is bought (the gun behind the gate).
+  engine::Ref<PurchasableItem> after;
 
-  BOOST_DESCRIBE_CLASS(GoalSource, (), (kind, offers, needs, needsAmount, priority, reach), (), ())
+  BOOST_DESCRIBE_CLASS(GoalSource, (), (kind, offers, needs, needsAmount, priority, reach, after),
+                       (), ())
 };

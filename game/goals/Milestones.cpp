@@ -69,8 +69,7 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
       return Bought(scene, "Arena/Gate");
     case 6: {
       auto* weapon = scene.FindObjectOfType<PlayerWeapon>();
-      return weapon && weapon->enabled() && weapon->isActiveAndEnabled() &&
-             scene.Find("Arena/Gate") != nullptr;
+      return weapon && weapon->isUpgradedWeapon;
     }
     case 7: {
       auto* build = scene.FindObjectOfType<Build>();

@@ -26,6 +26,7 @@ bool CanUse(const StationState& s, const PlayerGoalState& player) {
   const auto carried = [&](ResourceType kind) {
     return player.carried[static_cast<size_t>(ResourceIndexOf(kind))];
   };
+  if (!s.available) return false;  // bought, felled, filling, or waiting for its unlock
   switch (s.kind) {
     case GoalKind::Unlock:
       return s.available && s.needsAmount > 0 && Have(player, s.needs) >= s.needsAmount;
@@ -37,6 +38,7 @@ bool CanUse(const StationState& s, const PlayerGoalState& player) {
       return player.counters[static_cast<size_t>(ResourceIndexOf(s.needs))] >=
              std::max(1, s.needsAmount);
     case GoalKind::Harvest:
+    case GoalKind::Pickup:
       return s.available;
   }
   return false;
@@ -132,8 +134,11 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
         }
         break;
       case GoalKind::Market:
+      case GoalKind::Pickup:
         break;
     }
+    if (const PurchasableItem* first = source->after.get(); first && !first->isPurchased)
+      s.available = false;
     out.emplace_back(&object, s);
   }
   return out;

@@ -1,8 +1,10 @@
 #include "game/goals/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/goals/GoalArrow.h"
 #include "game/goals/GoalSource.h"
 
 void RegisterGoalsTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<GoalSource>("GoalSource");
+  registry.AddComponent<GoalArrow>("GoalArrow");
 }

@@ -21,8 +21,8 @@ constexpr int kTwentyMinutes = 20 * 60 * 60;
 
 // Milestones whose stations the built-in island does not have yet; the run
 // cannot reach them, and the test says so instead of failing on them.
-bool InContent(const std::string& name) {
-  return name != "arena gate opened" && name != "gun picked up";
+bool InContent(const std::string&) {
+  return true;
 }
 
 struct Playthrough {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/combat/Enemy.h"
@@ -39,6 +40,24 @@ TEST_F(ArenaZoneTest, BehindItsGateTheTowersDefeatAWaveAndEachFallPaysTwoCoins) 
   EXPECT_GE(fallen.size(), 6u);
   EXPECT_EQ(coins->Value() - before, 2 * static_cast<int32_t>(fallen.size()));
   EXPECT_TRUE(Exists("Arena/Field/Castle"));  // none got through to pull it down
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaZoneTest, TheCatcherStrikesAtTheMomentOfItsSwing) {
+  Open();
+  Frames(1);
+  Find("Arena/Field/ShootingTower")->SetActive(false);
+  Get<PurchasableItem>("Arena/Gate")->OnPurchased();
+  int lowest = 30;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    Frames(1);
+    for (Enemy* e : runtime->scene().FindObjectsOfType<Enemy>())
+      if (e->Enemy_Hp) lowest = std::min(lowest, e->Enemy_Hp->EnemyHP);
+  }
+  EXPECT_LE(lowest, 20);  // struck at least once by the claw alone
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST(NextGoalTest, ChoosesTheNearestUsableStationOfTheFirstPriority) {
        {0, 3, 0, 0, 0},
        {},
        1},
+      {"a pickup waiting for its unlock",
+       {[] {
+         StationState s = At(GoalKind::Pickup, 1, 0);
+         s.available = false;
+         return s;
+       }()},
+       {},
+       {},
+       -1},
+      {"a pickup", {At(GoalKind::Pickup, 1, 0)}, {}, {}, 0},
       {"an unusable first priority falls through",
        {WithPriority(Market(1, 9), 0), WithPriority(Tree(9), 5)},
        {0, 3, 0, 0, 0},

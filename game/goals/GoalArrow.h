@@ -1,0 +1,26 @@
+#pragma once
+// Points the player at the next goal: a small arrow on the ground at the
+// player's feet, turned toward it, and a marker at the screen's edge while the
+// goal is off screen. Both hide when there is nothing to do.
+
+#include <boost/describe.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+class GoalArrow : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> player;
+  engine::Ref<engine::GameObject> arrow;      // a world object, not a child of the player
+  engine::Ref<engine::RectTransform> marker;  // on a canvas, anchored at its lower left
+  float distance = 1.0f;                      // metres from the player's centre to the arrow
+  float height = 0.06f;                       // metres above the player's feet, clear of the ground
+  float edgeMargin = 70.0f;                   // pixels between the marker and the screen's edge
+
+  void LateUpdate() override;
+
+  BOOST_DESCRIBE_CLASS(GoalArrow, (), (player, arrow, marker, distance, height, edgeMargin), (), ())
+};
