@@ -23,6 +23,8 @@ TEST(AnimationClipTest, CurvesInterpolateBetweenKeysAndClipsWrapOrHold) {
   EXPECT_EQ(c.Evaluate(0.5f), Vec3(1, 0, 0));
   EXPECT_EQ(c.Evaluate(1.5f), Vec3(2, 2, 0));
   EXPECT_EQ(c.Evaluate(9), Vec3(2, 4, 0));
+  // A clip time gone NaN (an infinite time scale) reads the first key, inside the keys.
+  EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), Vec3(0, 0, 0));
   EXPECT_EQ(AnimationCurve{}.Evaluate(1), Vec3(0.0f));
   // A clock that overflowed to NaN reads the first key instead of past the last one.
   EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), Vec3(0, 0, 0));
