@@ -1,5 +1,6 @@
 #include "game/combat/Enemy.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,12 @@
 void Enemy::Start() {
   if (engine::GameObject* bug = Enemybug.get()) Enemy_Hp = bug->GetComponent<EnemyHp>();
   previous_Speed = Speed;
+  anim_ = GetComponent<engine::Animator>();
+}
+
+void Enemy::SetAttacking(bool on) {
+  attacking_ = on;
+  if (engine::Animator* a = anim_.get()) a->SetBool("Attack", on);
 }
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
@@ -19,13 +26,15 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
   Speed = 0.0f;
   EnemyTarget = &other.gameObject();
   target = &other.transform();
-  attacking_ = true;
+  if (!removing_) SetAttacking(true);
 }
 
 void Enemy::Update() {
   if (EnemyHp* hp = Enemy_Hp.get(); hp && hp->EnemyHP < 1 && !removing_) {
     removing_ = true;
     scene().Destroy(&gameObject(), kRemoveDelay);
+    // A fallen enemy strikes no more.
+    if (attacking_) SetAttacking(false);
   }
   // The structure is removed in the frame it is tagged, so a gone target counts
   // as destroyed too; otherwise an enemy updated before it would stand forever.
@@ -33,7 +42,7 @@ void Enemy::Update() {
     engine::GameObject* structure = EnemyTarget.get();
     if (!structure || structure->CompareTag("Castle_Destroyed")) {
       EnemyTarget = nullptr;
-      attacking_ = false;
+      SetAttacking(false);
       if (!removing_) Speed = previous_Speed;
     }
   }

@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateRef.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -50,7 +51,10 @@ class Enemy : public engine::Component {
 
  private:
   void Walk();
+  // Plays the attack clip, whose events are the strikes.
+  void SetAttacking(bool on);
 
+  engine::Ref<engine::Animator> anim_;
   bool attacking_ = false;
   bool removing_ = false;
 };

@@ -17,8 +17,8 @@ class GoalArrow : public engine::Component {
   engine::Ref<engine::GameObject> arrow;      // a world object, not a child of the player
   engine::Ref<engine::RectTransform> marker;  // on a canvas, anchored at its lower left
   float distance = 1.0f;                      // metres from the player's centre to the arrow
-  float height = 0.06f;                       // metres above the player's feet, clear of the ground
-  float edgeMargin = 70.0f;                   // pixels between the marker and the screen's edge
+  float height = 0.3f;       // metres above the player's origin, clear of the sand it stands in
+  float edgeMargin = 70.0f;  // pixels between the marker and the screen's edge
 
   void LateUpdate() override;
 

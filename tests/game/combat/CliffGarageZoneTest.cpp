@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressRing.h"
 #include "game/combat/CannonController.h"
 #include "game/combat/TrapMove.h"
 #include "game/combat/VehicleManager.h"
@@ -44,6 +46,31 @@ TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
   station->TriggerExit();
   Frames(200);
   EXPECT_EQ(station->gasolineAmount, stock - 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudCountsDownAndEmptiesWhenThePlayerLeaves) {
+  Open();
+  Frames(2);
+  auto* station = Get<VehicleManager>("Garage/Station");
+  auto* ring = Get<engine::ProgressRing>("Canvas/Hud/GasolineCounter/Ring");
+  ASSERT_EQ(station->hb.get(), ring);
+  auto* fill = Get<engine::Image>("Canvas/Hud/GasolineCounter/Ring");
+  EXPECT_EQ(fill->fillAmount, 0.0f);  // nothing shows before the player comes
+
+  auto* trigger = Get<ObjectTrigger>("Garage/Station");
+  trigger->triggeredObject = Find("Player");
+  trigger->TriggerEnter.Invoke();
+  Frames(9);  // the first can comes at once, then the countdown to the next
+  EXPECT_GT(fill->fillAmount, 0.5f);
+  EXPECT_LT(fill->fillAmount, 1.0f);
+  trigger->TriggerExit.Invoke();
+  Frames(1);
+  EXPECT_FALSE(station->isGiving);
+  EXPECT_EQ(fill->fillAmount, 0.0f);
 }
 
 }  // namespace
