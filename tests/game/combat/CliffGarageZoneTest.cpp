@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressRing.h"
@@ -29,6 +30,25 @@ TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
   EXPECT_EQ(CountNamed("Cannonball"), 0);  // each goes after 6 s
   auto* trap = Get<TrapMove>("Cliff/Log");
   EXPECT_GT(trap->journeyLength, 0.0f);
+}
+
+// On a phone the cannon is aimed by dragging a finger; it turns with the drag
+// in the same frame and stays put once the finger stops.
+TEST_F(CliffGarageZoneTest, AFingerDragAimsTheCannon) {
+  Open();
+  Frames(2);
+  engine::Transform& cannon = Find("Cliff/Cannon")->transform();
+  const float heading = cannon.eulerAngles().y;
+  engine::InputFeed::TouchDown(0, {500, 500});
+  Frames(1);
+  engine::InputFeed::TouchMove(0, {520, 500});
+  Frames(1);
+  const float turned = cannon.eulerAngles().y;
+  EXPECT_GT(turned, heading + 0.5f);
+  Frames(10);
+  EXPECT_NEAR(cannon.eulerAngles().y, turned, 1e-3);
+  engine::InputFeed::TouchUp(0);
+  Frames(1);
 }
 
 TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
