@@ -28,7 +28,7 @@
 #include "game/goals/Autoplay.h"
 
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
-#include "app/frontend/Inspector.h"
+#include "app/frontend/DevTools.h"
 #endif
 
 namespace driftwood {
@@ -98,7 +98,7 @@ struct Frontend::Services {
   engine::TypeRegistry registry;
   std::map<SDL_FingerID, int> fingers;
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
-  std::unique_ptr<Inspector> inspector;
+  std::unique_ptr<DevTools> inspector;
 #endif
 };
 
@@ -131,7 +131,7 @@ bool Frontend::Start(std::string& error) {
   services_ = std::make_unique<Services>();
   services_->mixer.Open();
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
-  services_->inspector = std::make_unique<Inspector>(window_->window(), window_->context());
+  services_->inspector = std::make_unique<DevTools>(window_->window(), window_->context());
 #endif
   engine::RunSettings settings;
   settings.seed = options_.run.seed;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "game/camera/FollowCamera.h"
 #include "game/camera/FollowCameraPro.h"
 #include "game/camera/FollowCameraProAxis.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "game/camera/RotateToCamera.h"
 
 namespace {

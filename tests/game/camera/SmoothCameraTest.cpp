@@ -7,8 +7,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "game/player/PlayerMovement.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/FPSDisplay.h"

@@ -9,8 +9,8 @@
 
 #include "engine/device/NetworkReachability.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

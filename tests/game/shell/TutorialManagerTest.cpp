@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/RewardData.h"

@@ -18,12 +18,12 @@ class Transform;
 
 namespace driftwood {
 
-class Inspector {
+class DevTools {
  public:
-  Inspector(SDL_Window* window, SDL_GLContext context);
-  ~Inspector();
-  Inspector(const Inspector&) = delete;
-  Inspector& operator=(const Inspector&) = delete;
+  DevTools(SDL_Window* window, SDL_GLContext context);
+  ~DevTools();
+  DevTools(const DevTools&) = delete;
+  DevTools& operator=(const DevTools&) = delete;
 
   // True when the event was the toggle or the inspector took it (typing in a
   // field, a click on its panel), so the game does not see it.

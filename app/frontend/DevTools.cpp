@@ -1,4 +1,4 @@
-#include "app/frontend/Inspector.h"
+#include "app/frontend/DevTools.h"
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -91,7 +91,7 @@ bool Field(const std::string& name, Json& value, bool readOnly) {
 
 }  // namespace
 
-Inspector::Inspector(SDL_Window* window, SDL_GLContext context) {
+DevTools::DevTools(SDL_Window* window, SDL_GLContext context) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the player's folder
@@ -100,13 +100,13 @@ Inspector::Inspector(SDL_Window* window, SDL_GLContext context) {
   ImGui_ImplOpenGL3_Init("#version 300 es");
 }
 
-Inspector::~Inspector() {
+DevTools::~DevTools() {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
 
-bool Inspector::Handle(const SDL_Event& e) {
+bool DevTools::Handle(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat) {
     open_ = !open_;
     return true;
@@ -120,7 +120,7 @@ bool Inspector::Handle(const SDL_Event& e) {
   return (mouse && io.WantCaptureMouse) || (keys && io.WantCaptureKeyboard);
 }
 
-void Inspector::Tree(engine::Transform& node) {
+void DevTools::Tree(engine::Transform& node) {
   engine::GameObject& object = node.gameObject();
   if (object.destroying()) return;
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
@@ -137,7 +137,7 @@ void Inspector::Tree(engine::Transform& node) {
   }
 }
 
-void Inspector::Component(engine::Component& c, engine::Content& content, int index) {
+void DevTools::Component(engine::Component& c, engine::Content& content, int index) {
   const auto* entry = content.registry().Find(std::type_index(typeid(c)));
   ImGui::PushID(index);
   const std::string title = entry ? entry->name : std::string("(undescribed component)");
@@ -174,7 +174,7 @@ void Inspector::Component(engine::Component& c, engine::Content& content, int in
   ImGui::PopID();
 }
 
-void Inspector::Details(engine::Content& content) {
+void DevTools::Details(engine::Content& content) {
   engine::GameObject& o = *selected_;
   ImGui::Text("%s", o.name().c_str());
   bool active = o.activeSelf();
@@ -193,8 +193,8 @@ void Inspector::Details(engine::Content& content) {
   if (!error_.empty()) ImGui::TextColored(ImVec4(1, 0.4f, 0.3f, 1), "%s", error_.c_str());
 }
 
-void Inspector::Draw(engine::Scene& scene, engine::Content& content, double frameSeconds,
-                     int drawCalls) {
+void DevTools::Draw(engine::Scene& scene, engine::Content& content, double frameSeconds,
+                    int drawCalls) {
   averageMs_ = averageMs_ * 0.95 + frameSeconds * 1000.0 * 0.05;
   if (!open_) return;
   // The selection is a plain pointer: drop it once its object is gone.
