@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -36,6 +37,17 @@ class GoalSource : public engine::Component {
   // When set, the station waits until this unlock is bought (the gun behind the gate).
   engine::Ref<PurchasableItem> after;
 
+  // The enabled stations of a scene, in creation order. Kept as they are
+  // enabled and disabled, so the rule reads them every frame without a scene
+  // search.
+  static std::vector<GoalSource*> Live(const engine::Scene& scene);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(GoalSource, (), (kind, offers, needs, needsAmount, priority, reach, after),
                        (), ())
+
+ private:
+  static inline std::vector<engine::Ref<GoalSource>> live_;  // every scene's, by sequence()
 };

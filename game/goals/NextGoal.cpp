@@ -84,8 +84,7 @@ PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene) {
 
 std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const engine::Scene& scene) {
   std::vector<std::pair<engine::GameObject*, StationState>> out;
-  for (GoalSource* source : scene.FindObjectsOfType<GoalSource>()) {
-    if (!source->enabled()) continue;
+  for (GoalSource* source : GoalSource::Live(scene)) {
     engine::GameObject& object = source->gameObject();
     StationState s;
     s.position = source->transform().position();
