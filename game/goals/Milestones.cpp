@@ -19,17 +19,24 @@
 
 namespace {
 
-int Counter(const engine::Scene& scene, ResourceType kind) {
-  auto* arcade = scene.FindObjectOfType<ArcadeManager>();
-  if (!arcade || !arcade->ArcadeData) return 0;
-  const auto& c = arcade->ArcadeData->CurrentResources;
-  const auto i = static_cast<size_t>(ResourceIndexOf(kind));
-  return i < c.size() && c[i] ? c[i]->Value() : 0;
+// The live one held in `ref`, else the scene's first, as FindObjectOfType finds it.
+template <class T>
+T* Cached(engine::Ref<T>& ref, const engine::Scene& scene) {
+  T* held = ref.get();
+  if (held && !held->destroying() && &held->scene() == &scene &&
+      held->gameObject().activeInHierarchy())
+    return held;
+  ref = scene.FindObjectOfType<T>();
+  return ref.get();
 }
 
-bool Bought(const engine::Scene& scene, const char* path) {
-  engine::GameObject* object = scene.Find(path);
-  auto* item = object ? object->GetComponent<PurchasableItem>() : nullptr;
+bool Bought(engine::Ref<PurchasableItem>& ref, const engine::Scene& scene, const char* path) {
+  PurchasableItem* item = ref.get();
+  if (!item || item->destroying() || &item->scene() != &scene) {
+    engine::GameObject* object = scene.Find(path);
+    item = object ? object->GetComponent<PurchasableItem>() : nullptr;
+    ref = item;
+  }
   return item && item->isPurchased;
 }
 
@@ -39,26 +46,34 @@ int Sum(const std::vector<int32_t>& v) {
 
 }  // namespace
 
+int Milestones::Counter(const engine::Scene& scene, int kind) {
+  ArcadeManager* arcade = Cached(arcade_, scene);
+  if (!arcade || !arcade->ArcadeData) return 0;
+  const auto& c = arcade->ArcadeData->CurrentResources;
+  const auto i = static_cast<size_t>(kind);
+  return i < c.size() && c[i] ? c[i]->Value() : 0;
+}
+
 bool Milestones::Holds(size_t index, const engine::Scene& scene) {
   switch (index) {
     case 0: {  // wood on the counter grew
-      const int wood = Counter(scene, ResourceType::Type1);
+      const int wood = Counter(scene, ResourceIndexOf(ResourceType::Type1));
       const bool grew = previousWood_ >= 0 && wood > previousWood_;
       previousWood_ = wood;
       return grew;
     }
     case 1: {  // coins grew while wood was spent
-      const int coins = Counter(scene, ResourceType::Type0);
+      const int coins = Counter(scene, ResourceIndexOf(ResourceType::Type0));
       const bool grew = previousCoins_ >= 0 && coins > previousCoins_;
       previousCoins_ = coins;
       return grew;
     }
     case 2:
-      return Bought(scene, "Farm/Patch");
+      return Bought(unlocks_[0], scene, "Farm/Patch");
     case 3:
-      return Bought(scene, "Press/Ground");
+      return Bought(unlocks_[1], scene, "Press/Ground");
     case 4: {  // juice on the press's shelf or on the column
-      if (auto* stack = scene.FindObjectOfType<PlayerCollectable>();
+      if (auto* stack = Cached(stack_, scene);
           stack && stack->ReturnCurrentCollectedCount(ResourceType::Type4) > 0)
         return true;
       for (Giver* giver : scene.FindObjectsOfType<Giver>())
@@ -66,21 +81,21 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
       return false;
     }
     case 5:
-      return Bought(scene, "Arena/Gate");
+      return Bought(unlocks_[2], scene, "Arena/Gate");
     case 6: {
-      auto* weapon = scene.FindObjectOfType<PlayerWeapon>();
+      auto* weapon = Cached(weapon_, scene);
       return weapon && weapon->isUpgradedWeapon;
     }
     case 7: {
-      auto* build = scene.FindObjectOfType<Build>();
+      auto* build = Cached(build_, scene);
       return build && build->rd_Build && Sum(build->rd_Build->buildAmounts) > 0;
     }
     case 8: {
-      auto* upgrade = scene.FindObjectOfType<Upgrade>();
+      auto* upgrade = Cached(upgrade_, scene);
       return upgrade && upgrade->rd_Upgrade && Sum(upgrade->rd_Upgrade->upgradeAmounts) > 0;
     }
     case 9: {  // a waiting reward went away by being collected
-      auto* rewards = scene.FindObjectOfType<RewardManager>();
+      auto* rewards = Cached(rewards_, scene);
       if (!rewards) return false;
       const size_t now = rewards->RewardItems.size();
       const bool collected = rewardsSeen_ && now < previousRewards_;
@@ -95,8 +110,9 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
 std::vector<const char*> Milestones::Check(const engine::Scene& scene) {
   std::vector<const char*> now;
   for (size_t i = 0; i < kNames.size(); ++i) {
-    const bool holds = Holds(i, scene);  // every check runs, to keep its previous value
-    if (!reached_[i] && holds) {
+    // A reached one is never checked again: its previous value has no more use.
+    if (reached_[i]) continue;
+    if (Holds(i, scene)) {
       reached_[i] = true;
       now.push_back(kNames[i]);
     }

@@ -6,9 +6,18 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 class Scene;
 }
+class ArcadeManager;
+class Build;
+class PlayerCollectable;
+class PlayerWeapon;
+class PurchasableItem;
+class RewardManager;
+class Upgrade;
 
 class Milestones {
  public:
@@ -29,6 +38,16 @@ class Milestones {
 
  private:
   bool Holds(size_t index, const engine::Scene& scene);
+  int Counter(const engine::Scene& scene, int kind);
+
+  // What the checks read every frame, found once instead of searched for.
+  engine::Ref<ArcadeManager> arcade_;
+  engine::Ref<PlayerCollectable> stack_;
+  engine::Ref<PlayerWeapon> weapon_;
+  engine::Ref<Build> build_;
+  engine::Ref<Upgrade> upgrade_;
+  engine::Ref<RewardManager> rewards_;
+  std::array<engine::Ref<PurchasableItem>, 3> unlocks_;
 
   std::array<bool, kNames.size()> reached_{};
   int previousWood_ = -1;
