@@ -310,6 +310,7 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> scratch;
   std::vector<Pair> triggerPairs;  // found by the overlap test during this step
   std::vector<Collider*> found;
+  uint64_t syncedEdits = 0;  // Transform::edits() at the latest sync
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -484,18 +485,25 @@ struct PhysicsWorld::Impl {
       }
       if (c->entry_ && !c->entry_->dirty && c->shape() != c->built_) c->entry_->dirty = true;
     }
+    // A query after a sync with no transform written since: the poses Bullet holds
+    // are current, and only edits of the components themselves need a look (a
+    // cannon's arc asks dozens of queries a frame).
+    const uint64_t edits = Transform::edits();
+    const bool posesCurrent = dt <= 0.0f && edits == syncedEdits;
     for (size_t i = 0; i < entries.size(); ++i) {
       PhysicsEntry& e = *entries[i];
       if (e.body) {
-        SyncBody(e, dt, gravity);
+        SyncBody(e, dt, gravity, posesCurrent);
       } else {
-        SyncCollider(e);
+        SyncCollider(e, posesCurrent);
       }
     }
+    syncedEdits = edits;
   }
 
-  void SyncCollider(PhysicsEntry& e) {
+  void SyncCollider(PhysicsEntry& e, bool posesCurrent) {
     if (e.dirty) return BuildCollider(e);
+    if (posesCurrent) return;
     const Transform& t = e.collider->transform();
     const Vec3 p = t.position();
     const Quat q = t.rotation();
@@ -509,12 +517,12 @@ struct PhysicsWorld::Impl {
     e.moved = true;
   }
 
-  void SyncBody(PhysicsEntry& e, float dt, const Vec3& gravity) {
+  void SyncBody(PhysicsEntry& e, float dt, const Vec3& gravity, bool posesCurrent) {
     Rigidbody& rb = *e.body;
     const Transform& t = rb.transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
-    if (e.dirty || rb.isKinematic != e.kinematic || t.lossyScale() != e.scale) {
+    const Vec3 p = posesCurrent ? e.position : t.position();
+    const Quat q = posesCurrent ? e.rotation : t.rotation();
+    if (e.dirty || rb.isKinematic != e.kinematic || (!posesCurrent && t.lossyScale() != e.scale)) {
       BuildBody(e, gravity);
     } else if (p != e.position || q != e.rotation) {
       btRigidBody& body = *e.rigid();

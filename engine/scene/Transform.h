@@ -3,6 +3,7 @@
 // ordered list of its children. World values are composed from the parents on
 // each read.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -28,11 +29,23 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    ++edits_;
+  }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    ++edits_;
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    ++edits_;
+  }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Euler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = Euler(degrees);
+    ++edits_;
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -87,6 +100,10 @@ class Transform {
   // The same lookup starting from a list of siblings (the scene's roots).
   static Transform* FindIn(std::span<Transform* const> list, std::string_view path);
 
+  // Grows at every write of any transform's pose or parent, process-wide: a
+  // reader that saw the same count has seen every pose as it still is.
+  static uint64_t edits() { return edits_; }
+
  private:
   friend class Scene;
   friend class GameObject;
@@ -98,6 +115,7 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  static inline uint64_t edits_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/physics/BoxCollider.h"
@@ -69,6 +70,68 @@ TEST_F(PhysicsQueryTest, QueriesSeeObjectsWhereCodeMovedThemBeforeAnyStep) {
   EXPECT_TRUE(Physics::CheckSphere({50, 0, 0}, 0.1f, LayerMask::Everything()));
   s->SetEnabled(false);
   EXPECT_FALSE(Physics::CheckSphere({50, 0, 0}, 0.1f, LayerMask::Everything()));
+}
+
+// Queries asked back to back skip re-reading poses nobody wrote; every way of
+// moving a collider between two of them must still be seen by the second.
+TEST_F(PhysicsQueryTest, EveryKindOfMoveBetweenTwoQueriesIsSeenByTheSecond) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& ball, GameObject& other)> move;
+  };
+  const Case cases[] = {
+      {"local position",
+       [](GameObject&, GameObject& b, GameObject&) {
+         b.transform().SetLocalPosition({10, 0, 0});
+       }},
+      {"the parent's position",
+       [](GameObject& h, GameObject&, GameObject&) {
+         h.transform().SetPosition({10, 0, -2});
+       }},
+      {"the parent's rotation",
+       [](GameObject& h, GameObject&, GameObject&) {
+         h.transform().SetLocalEulerAngles({0, -90, 0});  // the ball, 2 ahead, swings to -x
+       }},
+      {"the parent's look",
+       [](GameObject& h, GameObject&, GameObject&) {
+         h.transform().LookAt(Vec3{-5, 0, 0});
+       }},
+      {"the parent's scale",
+       [](GameObject& h, GameObject&, GameObject&) {
+         h.transform().SetLocalScale({5, 5, 5});
+       }},
+      {"a new parent", [](GameObject&, GameObject& b,
+                          GameObject& o) { b.transform().SetParent(&o.transform(), false); }},
+      {"to the root",
+       [](GameObject&, GameObject& b, GameObject&) { b.transform().SetParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    runtime.scene().Unload();
+    GameObject* holder = runtime.scene().CreateObject("holder");
+    holder->transform().SetPosition({0, 0, 5});
+    GameObject* other = runtime.scene().CreateObject("other");
+    other->transform().SetPosition({30, 0, 0});
+    GameObject* ball = runtime.scene().CreateObject("ball", &holder->transform());
+    ball->transform().SetLocalPosition({0, 0, 2});
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    sphere->radius = 0.25f;
+    // A body in the scene too: its checks run on every query.
+    runtime.scene().CreateObject("body")->AddComponent<Rigidbody>()->useGravity = false;
+    const Vec3 before = ball->transform().position();
+    ASSERT_TRUE(Physics::CheckSphere(before, 0.1f, LayerMask::Everything())) << c.name;
+    ASSERT_TRUE(Physics::CheckSphere(before, 0.1f, LayerMask::Everything())) << c.name;
+    c.move(*holder, *ball, *other);
+    const Vec3 after = ball->transform().position();
+    ASSERT_GT(glm::distance(before, after), 1.0f) << c.name << ": the case moves nothing";
+    EXPECT_FALSE(Physics::CheckSphere(before, 0.1f, LayerMask::Everything())) << c.name;
+    EXPECT_TRUE(Physics::CheckSphere(after, 0.1f, LayerMask::Everything())) << c.name;
+  }
+  // A collider grown between two queries reaches further.
+  runtime.scene().Unload();
+  auto* grown = Sphere({0, 0, 0}, 0);
+  EXPECT_FALSE(Physics::CheckSphere({3, 0, 0}, 0.1f, LayerMask::Everything()));
+  static_cast<SphereCollider*>(grown)->radius = 4.0f;
+  EXPECT_TRUE(Physics::CheckSphere({3, 0, 0}, 0.1f, LayerMask::Everything()));
 }
 
 TEST_F(PhysicsQueryTest, QueriesFindCollidersOfBodiesAndTheirChildren) {
