@@ -43,10 +43,12 @@ void RaceCheckpointManager::CheckPointEntered(Component& checkpoint, Collider& o
   if (finished || checkpoints.empty() || !IsRacer(other)) return;
   const auto index = static_cast<size_t>(nextCheckpoint);
   if (index >= checkpoints.size() || checkpoints[index].get() != &checkpoint.gameObject()) return;
+  bool started = false;
   if (index == 0) {
     if (currentLap == 0) {
       currentLap = 1;
       raceTime = 0.0f;
+      started = true;
     } else {
       lapTimes.push_back(raceTime - lapStart_);
       ++lapsCompleted;
@@ -63,6 +65,8 @@ void RaceCheckpointManager::CheckPointEntered(Component& checkpoint, Collider& o
   }
   nextCheckpoint = static_cast<int32_t>((index + 1) % checkpoints.size());
   ShowLabels();
+  // Last, so a listener sees the race under way.
+  if (started) onRaceStarted.Invoke();
 }
 
 void RaceCheckpointManager::ShowLabels() {

@@ -27,6 +27,7 @@ class RaceCheckpointManager : public Component {
   int32_t totalLaps = 1;
   Ref<Text> lapText;
   Ref<Text> timeText;
+  EventHook onRaceStarted;  // the racer crossed the start line the first time
   EventHook onLapCompleted;
   EventHook onRaceFinished;
 
@@ -49,9 +50,9 @@ class RaceCheckpointManager : public Component {
   static std::string FormatTime(float seconds);
 
   BOOST_DESCRIBE_CLASS(RaceCheckpointManager, (),
-                       (checkpoints, racer, totalLaps, lapText, timeText, onLapCompleted,
-                        onRaceFinished, currentLap, lapsCompleted, nextCheckpoint, raceTime,
-                        lapTimes, finished),
+                       (checkpoints, racer, totalLaps, lapText, timeText, onRaceStarted,
+                        onLapCompleted, onRaceFinished, currentLap, lapsCompleted, nextCheckpoint,
+                        raceTime, lapTimes, finished),
                        (), ())
 
  private:

@@ -1,8 +1,14 @@
 #include "game/camera/Screenshake.h"
 
-#include "engine//random/Random.h"
+#include <algorithm>
+
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
+void Screenshake::Shake(float amount) {
+  ShakeAmount = std::max(ShakeAmount, amount);
+}
 
 void Screenshake::Start() {
   StartingPosition = transform().position();

@@ -13,8 +13,12 @@ class Screenshake : public engine::Component {
   static inline float ShakeAmount = 0.0f;
   engine::Vec3 StartingPosition{0.0f};
 
+  // Starts a shake of `amount` world units for event hooks; a stronger one
+  // under way is kept.
+  void Shake(float amount);
+
   void Start() override;
   void Update() override;
 
-  BOOST_DESCRIBE_CLASS(Screenshake, (), (), (), ())
+  BOOST_DESCRIBE_CLASS(Screenshake, (), (Shake), (), ())
 };

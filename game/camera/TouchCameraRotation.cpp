@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -15,7 +16,19 @@ float TouchCameraRotation::FilterGyroValues(float axis) {
   return axis >= -0.5f && axis <= 0.5f ? 0.0f : axis;
 }
 
+bool TouchCameraRotation::OnPhone() {
+  switch (engine::Application::platform()) {
+    case engine::Platform::Android:
+    case engine::Platform::IPhone:
+    case engine::Platform::Web:  // the browser build is the phone build
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TouchCameraRotation::Update() {
+  if (!OnPhone()) return;
   const int n = engine::Input::touchCount();
   if (n == 0 || isMouse || touchNo < 0 || touchNo >= n) return;
   const engine::Vec2 p = engine::Input::GetTouch(touchNo).position;

@@ -1,7 +1,8 @@
 #pragma once
 // A sideways drag inside a band of the screen turns the object about the
-// vertical (a drag to the right turns it left). It reads touches wherever the
-// platform has them, a phone's browser included.
+// vertical (a drag to the right turns it left). Phones only, a phone's browser
+// included: on a desktop the mouse plays the first finger, and a drag there
+// belongs to the joystick.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -28,6 +29,8 @@ class TouchCameraRotation : public BasicCameraRotation {
 
   // 0 inside -0.5..0.5, else the value.
   static float FilterGyroValues(float axis);
+  // Android, iPhone and the browser build.
+  static bool OnPhone();
 
   BOOST_DESCRIBE_CLASS(TouchCameraRotation, (BasicCameraRotation),
                        (firstPoint, sensitivity, touchNo, isMouse), (), ())

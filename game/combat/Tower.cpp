@@ -7,6 +7,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/combat/EnemyHp.h"
 #include "game/combat/TowerBullet.h"
@@ -21,6 +22,7 @@ bool IsDead(const engine::Transform* t) {
 void Tower::Start() {
   anim_2 = GetComponent<engine::Animator>();
   if (engine::GameObject* bug = Towerbug.get()) TowerHp = bug->GetComponent<TowerHP>();
+  hasBody_ = TowerHp.get() != nullptr;
   if (engine::Transform* head = LookAtObj.get()) homeY = head->localEulerAngles().y;
 }
 
@@ -35,6 +37,11 @@ void Tower::OnTriggerStay(engine::Collider& other) {
 }
 
 void Tower::Update() {
+  if (hasBody_ && !TowerHp) {
+    // Its structure fell to the enemies: no head left to aim, no muzzle to fire.
+    if (!gameObject().destroying()) scene().Destroy(&gameObject());
+    return;
+  }
   // A fallen enemy is let go at once, so no shot is wasted on it.
   if (IsDead(target.get()) && !Catcher) target = nullptr;
   if (engine::Transform* head = LookAtObj.get()) {

@@ -1,7 +1,8 @@
 #pragma once
 // A defence tower: takes enemies ("enemyBug") entering its range as its target,
 // turns its head toward it and attacks once per `shootDelay`: a homing bullet,
-// or for a catcher the attack clip, whose strike moment calls GetDamage.
+// or for a catcher the attack clip, whose strike moment calls GetDamage. A
+// tower whose own structure (Towerbug) is pulled down goes with it.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -52,4 +53,7 @@ class Tower : public engine::Component {
                         impactNormal_2, target, dmg, shootDelay, isShoot, anim_2, TowerHp, homeY,
                         turretSFX, StopCatcherAttack, GetDamage),
                        (), ())
+
+ private:
+  bool hasBody_ = false;
 };

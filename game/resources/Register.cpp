@@ -27,6 +27,7 @@
 #include "game/resources/Taker.h"
 #include "game/resources/TreeHealth.h"
 #include "game/resources/TreesManager.h"
+#include "game/resources/ZoneControls.h"
 
 void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<OnResourceCollect>("OnResourceCollect");
@@ -44,4 +45,5 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<CollectableItem>("CollectableItem");
   registry.AddComponent<TreesManager>("TreesManager");
   registry.AddComponent<CarriedColumnLabel>("CarriedColumnLabel");
+  registry.AddComponent<ZoneControls>("ZoneControls");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/log/Debug.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -71,6 +73,28 @@ TEST_F(RaceCheckpointManagerTest, CountsCheckpointsInOrderAndLapsAtTheLine) {
   const float time = manager->raceTime;
   runtime.Step(1.0 / 60);
   EXPECT_EQ(manager->raceTime, time);  // the clock stops at the finish
+}
+
+// The hooks a designer wires to the race's moments: each fires once at its moment,
+// and a listener already sees the new lap and checkpoint.
+TEST_F(RaceCheckpointManagerTest, TheStartEveryLapAndTheFinishFireTheirHooks) {
+  std::string events;
+  manager->onRaceStarted.AddListener([&] {
+    events += "start(" + std::to_string(manager->currentLap) +
+              std::to_string(manager->nextCheckpoint) + ") ";
+  });
+  manager->onLapCompleted.AddListener([&] { events += "lap "; });
+  manager->onRaceFinished.AddListener([&] { events += "finish "; });
+  Pass(0, *body);
+  Pass(0, *body);  // the line again before the others: nothing
+  for (int lap = 0; lap < 2; ++lap) {
+    Pass(1, *body);
+    Pass(2, *body);
+    Pass(0, *body);
+  }
+  Pass(1, *body);  // after the finish: nothing
+  Pass(0, *body);
+  EXPECT_EQ(events, "start(11) lap lap finish ");
 }
 
 TEST_F(RaceCheckpointManagerTest, FormatsMinutesSecondsAndHundredths) {

@@ -10,15 +10,19 @@
 
 namespace {
 
+// On a phone unless told otherwise; the platform is put back afterwards.
 struct TurnScene {
+  engine::Platform before = engine::Application::platform();
   engine::Runtime runtime;
   engine::GameObject* rig = runtime.scene().CreateObject("Rig");
   TouchCameraRotation* turn = rig->AddComponent<TouchCameraRotation>();
-  TurnScene() {
+  explicit TurnScene(engine::Platform platform = engine::Platform::Android) {
+    engine::Application::SetPlatform(platform);
     engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     engine::InputFeed::Reset();
     Frame();
   }
+  ~TurnScene() { engine::Application::SetPlatform(before); }
   void Frame() { runtime.Step(1.0 / 60); }
   // A finger goes down at (500, y) and moves by dx in the next frame; the yaw after.
   float Drag(float y, float dx) {
@@ -49,13 +53,18 @@ TEST(TouchCameraRotationTest, ADragInsideTheBandTurnsTheOtherWay) {
   }
 }
 
-TEST(TouchCameraRotationTest, RunsOnEveryPlatformWithTouchesButNotInMouseMode) {
-  for (engine::Platform platform : {engine::Platform::Web, engine::Platform::Desktop}) {
-    engine::Application::SetPlatform(platform);
-    TurnScene s;
-    EXPECT_NEAR(s.Drag(800, 10), -25.0f / 60, 1e-4f);
+TEST(TouchCameraRotationTest, TurnsOnlyOnPhonesAndTheirBrowserAndNotInMouseMode) {
+  struct Case {
+    engine::Platform platform;
+    float yaw;
+  };
+  for (const Case c :
+       {Case{engine::Platform::Android, -25.0f / 60}, Case{engine::Platform::IPhone, -25.0f / 60},
+        Case{engine::Platform::Web, -25.0f / 60}, Case{engine::Platform::Desktop, 0},
+        Case{engine::Platform::Editor, 0}}) {
+    TurnScene s(c.platform);
+    EXPECT_NEAR(s.Drag(800, 10), c.yaw, 1e-4f) << static_cast<int>(c.platform);
   }
-  engine::Application::SetPlatform(engine::Platform::Desktop);
   TurnScene s;
   s.turn->isMouse = true;
   EXPECT_EQ(s.Drag(800, 10), 0.0f);

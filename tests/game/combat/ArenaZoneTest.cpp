@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "game/camera/Screenshake.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/EnemyBullet.h"
 #include "game/combat/EnemyHp.h"
 #include "game/combat/TowerHP.h"
 #include "game/core/IntVariable.h"
@@ -109,6 +114,111 @@ TEST_F(ArenaZoneTest, UndefendedTheCastleIsWornDownByTheBitesOfTheWave) {
     EXPECT_FALSE(e->GetComponent<engine::Animator>()->GetBool("Attack"));
     EXPECT_GT(e->Speed, 0.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The cave's second kind: a spitter that stops at range of the shooting tower
+// and spits at its body, which mends what it lost.
+TEST_F(ArenaZoneTest, ASpitterStopsAtRangeAndItsSpitStrikesTheTowerWhichMendsBack) {
+  Open();
+  Frames(1);
+  Get<PurchasableItem>("Arena/Gate")->OnPurchased();
+  engine::GameObject* body = Find("Arena/Field/ShootingTower/Body");
+  TowerHP* hp = body->GetComponent<TowerHP>();
+  const int32_t full = hp->CastleHp;
+
+  Enemy* spitter = nullptr;
+  engine::Vec3 stoppedAt{0.0f};
+  bool spitInFlight = false;
+  int struckAt = -1;
+  for (int frame = 0; frame < 60 * 30 && struckAt < 0; ++frame) {
+    const int32_t before = hp->CastleHp;
+    spitInFlight = !runtime->scene().FindObjectsOfType<EnemyBullet>().empty();
+    Frames(1);
+    for (Enemy* e : runtime->scene().FindObjectsOfType<Enemy>()) {
+      if (spitter || e->EnemyTarget.get() != body) continue;
+      EXPECT_EQ(e->gameObject().name(), "Spitter") << "only the spitter reaches the tower";
+      spitter = e;
+      stoppedAt = e->transform().position();
+    }
+    if (hp->CastleHp != before) {
+      EXPECT_EQ(before - hp->CastleHp, 10);
+      EXPECT_TRUE(spitInFlight) << "struck with no spit on its way";
+      struckAt = frame;
+    }
+  }
+  ASSERT_NE(spitter, nullptr) << "no spitter stopped for the tower";
+  ASSERT_GE(struckAt, 0) << "the tower was never struck";
+  // It stood off to spit, out of the reach of a bite.
+  const engine::Vec3 d = stoppedAt - body->transform().position();
+  EXPECT_GT(std::hypot(d.x, d.z), 2.5f);
+
+  // Mended to what it had, and no further.
+  int32_t highest = 0;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    Frames(1);
+    highest = std::max(highest, hp->CastleHp);
+  }
+  EXPECT_EQ(highest, full);
+}
+
+TEST_F(ArenaZoneTest, ATowerWhoseBodyFallsGoesWithItAndTheSpitterWalksOn) {
+  Open();
+  Frames(1);
+  Get<PurchasableItem>("Arena/Gate")->OnPurchased();
+  Find("Arena/Field/CatcherTower")->SetActive(false);
+  TowerHP* hp = Get<TowerHP>("Arena/Field/ShootingTower/Body");
+  hp->CastleHp = 10;  // one spit
+  hp->RepairPerSecond = 0.0f;
+
+  for (int frame = 0; frame < 60 * 30 && Exists("Arena/Field/ShootingTower"); ++frame) Frames(1);
+  ASSERT_FALSE(Exists("Arena/Field/ShootingTower")) << "the tower outlived its body";
+  Frames(2);
+  int walking = 0;
+  for (Enemy* e : runtime->scene().FindObjectsOfType<Enemy>()) {
+    if (e->gameObject().name() != "Spitter") continue;
+    EXPECT_FALSE(e->GetComponent<engine::Animator>()->GetBool("Attack"));
+    walking += e->Speed > 0.0f ? 1 : 0;
+  }
+  EXPECT_GE(walking, 1);
+}
+
+// Runs `call` once, in its first Update: a purchase made mid-frame, as a
+// player's payment lands, so the reveal's scale punch has begun before the
+// revealed objects start.
+class CallInUpdate : public engine::Component {
+ public:
+  std::function<void()> call;
+  void Update() override {
+    if (call) std::exchange(call, nullptr)();
+  }
+};
+
+TEST_F(ArenaZoneTest, AStrikeOnTheCastleShakesItsBuildWhichSettlesBackWhereItStood) {
+  Open();
+  Frames(1);
+  auto* buy = runtime->scene().CreateObject("Buyer")->AddComponent<CallInUpdate>();
+  buy->call = [this] { Get<PurchasableItem>("Arena/Gate")->OnPurchased(); };
+  Frames(60 * 2);  // the field's punch is over
+  engine::Transform& castle = Find("Arena/Field/Castle")->transform();
+  engine::Transform& keep = Find("Arena/Field/Castle/Build/Keep")->transform();
+  const engine::Vec3 home = castle.position() + engine::Vec3(0, 1.2f, 0);
+  EXPECT_LT(glm::distance(keep.position(), home), 1e-4f) << "the build stands off its footprint";
+  Screenshake::ShakeAmount = 0.0f;
+
+  Get<TowerHP>("Arena/Field/Castle")->Dmg_2(10);  // a bite, as the clip lands it
+  float widest = 0.0f;
+  for (int frame = 0; frame < 10; ++frame) {
+    Frames(1);
+    widest = std::max(widest, glm::distance(keep.position(), home));
+  }
+  EXPECT_GT(widest, 0.1f);
+  Frames(60 * 5);
+  EXPECT_LT(glm::distance(keep.position(), home), 1e-3f);
+  Screenshake::ShakeAmount = 0.0f;
 }
 
 }  // namespace

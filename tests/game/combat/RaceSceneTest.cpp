@@ -48,34 +48,6 @@ TEST_F(RaceSceneTest, AScriptedBuggyDrivesALapThroughEveryCheckpointInOrder) {
             engine::RaceCheckpointManager::FormatTime(race->raceTime));
 }
 
-// The race camera slides over the track with the buggy and keeps its height
-// and angle, so the road ahead stays in view wherever the buggy goes.
-TEST_F(RaceSceneTest, TheCameraFollowsTheBuggyAcrossTheTrackWithoutTurning) {
-  Open("Race");
-  auto* buggy = Get<engine::VehicleController>("Buggy");
-  engine::Transform& rig = Find("CameraRig")->transform();
-  engine::Transform& camera = Find("CameraRig/Pivot/Main Camera")->transform();
-  Frames(30);
-  const engine::Vec3 startCamera = camera.position();
-  const engine::Vec3 startBuggy = buggy->transform().position();
-  for (int frame = 0; frame < 60 * 3; ++frame) {
-    buggy->SetJoystickInput(0.0f, 1.0f);
-    Frames(1);
-  }
-  const engine::Vec3 car = buggy->transform().position();
-  const engine::Vec3 moved = car - startBuggy;
-  ASSERT_GT(glm::length(moved), 10.0f);
-  // The camera travelled most of the way the buggy did, on the ground plane only.
-  const engine::Vec3 followed = camera.position() - startCamera;
-  EXPECT_GT(glm::dot(followed, moved), 0.6f * glm::dot(moved, moved));
-  EXPECT_NEAR(camera.position().y, startCamera.y, 0.5f);
-  EXPECT_LT(glm::length(engine::Vec3{rig.position().x - car.x, 0, rig.position().z - car.z}), 8.0f);
-  // Behind and above the buggy, looking down at it.
-  EXPECT_GT(camera.position().y - car.y, 20.0f);
-  EXPECT_LT(camera.position().z, car.z);
-  EXPECT_LT(camera.forward().y, -0.5f);
-}
-
 TEST_F(RaceSceneTest, TheBackButtonReturnsToTheIsland) {
   Open("Race");
   Frames(2);

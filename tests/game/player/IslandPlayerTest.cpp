@@ -132,6 +132,38 @@ TEST_F(IslandPlayerTest, TheFirstTapSwitchesTheRigToItsSecondStateOnce) {
   Frames(2);
 }
 
+// Walking into the garage brings the camera down closer over its floor, still
+// facing north so the stick keeps its directions; walking out gives the play
+// camera back.
+TEST_F(IslandPlayerTest, TheGarageFloorBringsTheCameraCloserAndLeavingItGivesThePlayViewBack) {
+  auto* motor = player->GetComponent<PlayerMotor>();
+  engine::Transform& camera = engine::Camera::main()->transform();
+  auto height = [&] { return camera.position().y - player->transform().position().y; };
+  motor->SetPlayerState(PlayerState::Running);
+  Frames(300);
+  const float playHeight = height();
+  const BaseCameraState* play = rig->cameraState;
+
+  player->transform().SetPosition({-6, 0.02f, -20});  // on the floor, clear of its pads
+  Frames(2);
+  EXPECT_EQ(motor->GetPlayerState(), PlayerState::FinalMomentum);
+  ASSERT_NE(rig->cameraState, nullptr);
+  EXPECT_EQ(rig->cameraState->name(), "GarageCamera");
+  Frames(300);
+  EXPECT_LT(height(), playHeight - 3.0f);
+  EXPECT_GT(camera.forward().z, 0.5f) << "still looking north";
+  EXPECT_NEAR(camera.forward().x, 0.0f, 1e-3f);
+  const engine::Vec3 toPlayer = player->transform().position() - camera.position();
+  EXPECT_NEAR(toPlayer.x, 0.0f, 0.05f) << "over the player";
+
+  player->transform().SetPosition({-6, 0.02f, -12});
+  Frames(2);
+  EXPECT_EQ(motor->GetPlayerState(), PlayerState::Running);
+  EXPECT_EQ(rig->cameraState, play);
+  Frames(300);
+  EXPECT_NEAR(height(), playHeight, 0.05f);
+}
+
 TEST_F(IslandPlayerTest, ATreeInFrontOfThePlayerFallsInThreeSwings) {
   engine::GameObject* tree = engine::Instantiate(
       engine::TemplateRef{content->assets().FindTemplate("pieces/Tree")},
