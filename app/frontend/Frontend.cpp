@@ -10,6 +10,7 @@
 #include "app/frontend/UiRenderer.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/RecordingMixer.h"
 #include "engine/device/DesktopVibrator.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
@@ -79,6 +80,31 @@ engine::Window* TopWindow(engine::Scene& scene) {
   return top;
 }
 
+// Plays through the window's mixer and writes down what it plays.
+class RecordingTee : public engine::RecordingMixer {
+ public:
+  explicit RecordingTee(engine::AudioMixer& out) : out_(out) {}
+  void Play(const engine::AudioPlayback& p) override {
+    RecordingMixer::Play(p);
+    out_.Play(p);
+  }
+  void Stop(uint64_t id) override {
+    RecordingMixer::Stop(id);
+    out_.Stop(id);
+  }
+  void SetPaused(bool paused) override {
+    RecordingMixer::SetPaused(paused);
+    out_.SetPaused(paused);
+  }
+  void SetMasterVolume(float volume) override {
+    RecordingMixer::SetMasterVolume(volume);
+    out_.SetMasterVolume(volume);
+  }
+
+ private:
+  engine::AudioMixer& out_;
+};
+
 }  // namespace
 
 bool HasDisplay() {
@@ -92,6 +118,7 @@ bool HasDisplay() {
 // Process-wide services of a windowed run, put back when it ends.
 struct Frontend::Services {
   SdlMixer mixer;
+  std::optional<RecordingTee> recorded;  // over `mixer`, when sounds are written down
   engine::DesktopVibrator vibrator;
   // After the back ends it points at, so it lets go of them first.
   std::optional<engine::RunContext> run;
@@ -139,7 +166,8 @@ bool Frontend::Start(std::string& error) {
   settings.screenWidth = engine::Screen::width();
   settings.screenHeight = engine::Screen::height();
   settings.mixer = &services_->mixer;
-  settings.vibrator = &services_->vibrator;
+  if (options_.recordSounds) settings.mixer = &services_->recorded.emplace(services_->mixer);
+  settings.vibrator = options_.vibrator ? options_.vibrator : &services_->vibrator;
   settings.prefsFile = options_.run.prefsFile.empty()
                            ? engine::PreferenceStore::DefaultPath()
                            : std::filesystem::path(options_.run.prefsFile);
@@ -288,6 +316,10 @@ bool Frontend::Frame(double deltaSeconds) {
 #endif
   window_->Present();
   return !closed_ && !runtime_->hasQuit();
+}
+
+const engine::RecordingMixer* Frontend::sounds() const {
+  return services_ && services_->recorded ? &*services_->recorded : nullptr;
 }
 
 bool Frontend::inspectorOpen() const {

@@ -16,6 +16,8 @@ namespace engine {
 class GameObject;
 class Runtime;
 class Content;
+class RecordingMixer;
+class Vibrator;
 }  // namespace engine
 
 class Autoplay;
@@ -31,6 +33,11 @@ struct WindowOptions {
   int height = 960;
   bool fullscreen = false;
   std::string screenshot;  // a PNG of frame run.frames instead of a window
+  // Where vibrations go (kept alive by the caller): the browser's vibration in
+  // the web build; null, the desktop's, which has none.
+  engine::Vibrator* vibrator = nullptr;
+  // Also writes down every sound played (sounds()), for a dump of the running game.
+  bool recordSounds = false;
 };
 
 // Status of RunWindow when no window can be opened (no display).
@@ -72,6 +79,8 @@ class Frontend {
   // Selects an object in the inspector (as a click on its row in the tree does).
   void Inspect(engine::GameObject* object);
   GameWindow& window() { return *window_; }
+  // What was played since Start, with recordSounds; null without.
+  const engine::RecordingMixer* sounds() const;
 
  private:
   bool prefsRefused_ = false;

@@ -11,9 +11,7 @@
 
 #include "app/frontend/Frontend.h"
 #include "app/runner/StateDump.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
-#include "engine/device/Vibrator.h"
 #include "engine/device/WebVibrator.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/ContentError.h"
@@ -21,37 +19,10 @@
 
 namespace {
 
-// Plays through the front end's mixer and writes down what it plays, so the
-// state hook lists sounds as the headless dump does.
-class RecordingTee : public engine::RecordingMixer {
- public:
-  explicit RecordingTee(engine::AudioMixer& out) : out_(out) {}
-  void Play(const engine::AudioPlayback& p) override {
-    RecordingMixer::Play(p);
-    out_.Play(p);
-  }
-  void Stop(uint64_t id) override {
-    RecordingMixer::Stop(id);
-    out_.Stop(id);
-  }
-  void SetPaused(bool paused) override {
-    RecordingMixer::SetPaused(paused);
-    out_.SetPaused(paused);
-  }
-  void SetMasterVolume(float volume) override {
-    RecordingMixer::SetMasterVolume(volume);
-    out_.SetMasterVolume(volume);
-  }
-
- private:
-  engine::AudioMixer& out_;
-};
-
 struct Page {
   engine::LogCapture log;
+  engine::WebVibrator vibrator;  // before the front end, which lets go of it first
   std::unique_ptr<driftwood::Frontend> frontend;
-  std::unique_ptr<RecordingTee> mixer;
-  engine::WebVibrator vibrator;
   double lastFrame = 0.0;  // ms of the page's clock
   std::string state;       // the last state handed to the page
 };
@@ -90,10 +61,11 @@ extern "C" {
 // The headless runner's dump of the running game, as JSON text; valid until the
 // next call.
 EMSCRIPTEN_KEEPALIVE const char* driftwood_state() {
-  if (!gPage || !gPage->frontend) return "null";
+  // Null too while the game has not started (or failed to).
+  if (!gPage || !gPage->frontend || !gPage->frontend->sounds()) return "null";
   Page& page = *gPage;
   page.state = driftwood::StateDump(page.frontend->runtime(), page.frontend->content(),
-                                    page.log.lines(), *page.mixer, page.vibrator)
+                                    page.log.lines(), *page.frontend->sounds(), page.vibrator)
                    .dump();
   return page.state.c_str();
 }
@@ -111,6 +83,10 @@ int main() {
   gPage = new Page();  // lives as long as the page
   driftwood::WindowOptions options;
   options.run.contentDir = "/content";  // the page's preloaded data
+  // The browser's vibration, and the sounds written down for the state hook,
+  // set up by the front end's run context with the rest of its services.
+  options.vibrator = &gPage->vibrator;
+  options.recordSounds = true;
   // The canvas fills the page; SDL follows its size at the device's pixel ratio.
   options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
   options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });
@@ -125,9 +101,6 @@ int main() {
     Fail(std::string("bad content: ") + e.what());
     return 1;
   }
-  gPage->mixer = std::make_unique<RecordingTee>(engine::AudioListener::mixer());
-  engine::AudioListener::SetMixer(gPage->mixer.get());
-  engine::Vibrator::SetCurrent(&gPage->vibrator);
   EM_ASM({
     if (Module.driftwoodStarted) Module.driftwoodStarted();
   });

@@ -9,6 +9,9 @@
 
 #include "app/frontend/Frontend.h"
 #include "app/frontend/GameWindow.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/RecordingMixer.h"
+#include "engine/device/RecordingVibrator.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +36,6 @@ struct WindowFixture : ::testing::Test {
   WindowFixture() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    driftwood::WindowOptions o;
     o.width = 270;
     o.height = 480;
     o.run.prefsFile = (dir / "prefs.json").string();
@@ -43,6 +45,7 @@ struct WindowFixture : ::testing::Test {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(frontend->Frame(1.0 / 60.0));
   }
   testsupport::TempDir dir;
+  driftwood::WindowOptions o;
   std::unique_ptr<driftwood::Frontend> frontend;
 };
 
@@ -96,6 +99,33 @@ TEST_F(WindowFixture, EscapeClosesTheTopWindowAndClosingTheWindowQuits) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(frontend->Frame(1.0 / 60.0));
+}
+
+// The web build hands the front end the browser's vibration and asks for the
+// sounds to be written down; both go through the front end's run context, so
+// they are in place from the start and put back at the end.
+TEST_F(WindowFixture, AGivenVibratorAndTheSoundRecordLastForTheRun) {
+  engine::RecordingVibrator vibrator;
+  engine::Vibrator* const platformVibrator = &engine::Vibrator::Current();
+  engine::AudioMixer* const platformMixer = &engine::AudioListener::mixer();
+  o.vibrator = &vibrator;
+  o.recordSounds = true;
+  frontend = std::make_unique<driftwood::Frontend>(o);
+  std::string error;
+  ASSERT_TRUE(frontend->Start(error)) << error;
+  ASSERT_TRUE(frontend->sounds());
+  EXPECT_EQ(&engine::Vibrator::Current(), &vibrator);
+  EXPECT_EQ(&engine::AudioListener::mixer(), frontend->sounds());
+
+  Frames(200);
+  // From the scene's first frame on: the music that starts with it is there.
+  bool music = false;
+  for (const auto& e : frontend->sounds()->events()) music = music || e.sourcePath == "Music";
+  EXPECT_TRUE(music) << frontend->sounds()->events().size() << " sounds";
+
+  frontend.reset();
+  EXPECT_EQ(&engine::Vibrator::Current(), platformVibrator);
+  EXPECT_EQ(&engine::AudioListener::mixer(), platformMixer);
 }
 
 #ifdef DRIFTWOOD_INSPECTOR

@@ -155,3 +155,29 @@ TEST_F(RaceCameraTest, ADragAboveTheStickTurnsTheViewAndOneOnTheStickDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+class GarageToRaceTest : public gametest::GameFixture {};
+
+// The way a player gets to the race: across the garage floor (whose zone sets the
+// island player's state) onto the race pad. The island's zones going away with
+// their scene set no state the race's rig would take.
+TEST_F(GarageToRaceTest, FromTheGarageFloorTheRaceOpensOnItsShowcase) {
+  Launch();
+  Frames(200);
+  engine::GameObject* player = Find("Player");
+  player->transform().SetPosition({-6, 0.02f, -20});
+  Frames(5);
+  ASSERT_EQ(player->GetComponent<PlayerMovement>()->GetPlayerState(), PlayerState::FinalMomentum);
+  player->transform().SetPosition({1, 0.02f, -23});  // the race pad
+  Frames(5);
+  ASSERT_TRUE(Exists("Race")) << "the pad loads the race";
+  Frames(60);
+  auto* rig = Get<SmoothCamera>("CameraRig");
+  ASSERT_NE(rig->cameraState, nullptr);
+  EXPECT_EQ(rig->cameraState->name(), "RaceShowcase");
+  EXPECT_EQ(Get<PlayerMovement>("Buggy")->GetPlayerState(), PlayerState::MainMenu);
+}
+
+}  // namespace
