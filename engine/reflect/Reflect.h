@@ -326,15 +326,37 @@ struct FieldInfo {
   std::string name;
   bool readOnly = false;  // shown, not edited (a marker derived from ReadOnlyField)
   bool runtime = false;   // run-time state, never read from content (NotStored)
+  // One test per asset reference the field holds, directly or inside its lists
+  // and records: true for an asset that reference accepts (an asset picker's filter).
+  std::vector<bool (*)(const Asset&)> acceptsAsset;
 };
 
 namespace reflect {
 
 template <class T>
+void CollectAssetReferences(std::vector<bool (*)(const Asset&)>& out) {
+  if constexpr (HasCodec<T>) {
+    return;
+  } else if constexpr (kIsAssetPointer<T>) {
+    using U = std::remove_cv_t<std::remove_pointer_t<T>>;
+    out.push_back([](const Asset& asset) { return dynamic_cast<const U*>(&asset) != nullptr; });
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    CollectAssetReferences<typename T::value_type>(out);
+  } else if constexpr (kIsRecord<T>) {
+    boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
+      CollectAssetReferences<std::remove_cvref_t<decltype(std::declval<T&>().*d.pointer)>>(out);
+    });
+  }
+}
+
+template <class T>
 std::vector<FieldInfo> DescribeFields() {
   std::vector<FieldInfo> out;
   boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
-    out.push_back({d.name, IsReadOnlyField<T>(d.name), HasFieldAttribute<T, NotStored>(d.name)});
+    FieldInfo info{d.name, IsReadOnlyField<T>(d.name), HasFieldAttribute<T, NotStored>(d.name), {}};
+    CollectAssetReferences<std::remove_cvref_t<decltype(std::declval<T&>().*d.pointer)>>(
+        info.acceptsAsset);
+    out.push_back(std::move(info));
   });
   return out;
 }

@@ -76,6 +76,9 @@ class TypeRegistry {
     // The T inside a Component or Asset of this entry's type.
     void* (*fromComponent)(Component&) = nullptr;
     void* (*fromAsset)(Asset&) = nullptr;
+    // True for an instance of this type or of a type derived from it.
+    bool (*componentIs)(const Component&) = nullptr;
+    bool (*assetIs)(const Asset&) = nullptr;
     void (*read)(void* self, const Json& fields, ReadContext& ctx) = nullptr;
     Json (*write)(const void* self, const WriteContext& ctx) = nullptr;
     void (*clone)(const void* from, void* to, const CloneContext& ctx) = nullptr;
@@ -105,6 +108,7 @@ class TypeRegistry {
     e.componentType = &ComponentType::Of<T>();
     e.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     e.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    e.componentIs = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     e.bind = [](std::string_view method, const reflect::CallArguments& args, ReadContext& ctx) {
       return reflect::BindMethod<T>(method, args, ctx);
     };
@@ -117,6 +121,7 @@ class TypeRegistry {
     Entry e = Common<T>(std::move(name));
     e.createAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
     e.fromAsset = [](Asset& a) -> void* { return static_cast<T*>(&a); };
+    e.assetIs = [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
     Add(std::move(e));
   }
 

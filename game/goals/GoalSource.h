@@ -19,8 +19,9 @@ enum class GoalKind : int32_t {
   Market = 3,   // the market: sell at least `needsAmount` of `needs`
   Harvest = 4,  // a TreeHealth: strike it while it stands
   Pickup = 5,   // a thing taken by walking into it, there until taken
+  Defend = 6,   // a wall: with the gun, stand by while `needsAmount` zombies attack it
 };
-BOOST_DESCRIBE_ENUM(GoalKind, Unlock, Giver, Taker, Market, Harvest, Pickup)
+BOOST_DESCRIBE_ENUM(GoalKind, Unlock, Giver, Taker, Market, Harvest, Pickup, Defend)
 
 class GoalSource : public engine::Component {
  public:

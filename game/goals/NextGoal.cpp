@@ -4,9 +4,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/Zombie.h"
 #include "game/core/IntVariable.h"
 #include "game/economy/ArcadeData.h"
 #include "game/economy/ArcadeManager.h"
+#include "game/player/PlayerWeapon.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
@@ -40,6 +42,8 @@ bool CanUse(const StationState& s, const PlayerGoalState& player) {
     case GoalKind::Harvest:
     case GoalKind::Pickup:
       return s.available;
+    case GoalKind::Defend:
+      return player.armed;
   }
   return false;
 }
@@ -76,6 +80,8 @@ PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene) {
     for (size_t i = 0; i < player.counters.size() && i < counters.size(); ++i)
       if (counters[i]) player.counters[i] = counters[i]->Value();
   }
+  if (auto* weapon = scene.FindObjectOfType<PlayerWeapon>())
+    player.armed = weapon->isUpgradedWeapon;
   // The carried kinds are never on a counter; their counters mirror the column.
   player.counters[static_cast<size_t>(ResourceType::Type3)] = 0;
   player.counters[static_cast<size_t>(ResourceType::Type4)] = 0;
@@ -133,6 +139,18 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
           s.available = false;
         }
         break;
+      case GoalKind::Defend: {
+        // Zombies standing at the wall, within twice the reach of where the player stands.
+        int32_t attacking = 0;
+        const float near = 2.0f * source->reach;
+        for (const Zombie* z : scene.FindObjectsOfType<Zombie>()) {
+          engine::Vec3 d = z->transform().position() - s.position;
+          d.y = 0.0f;
+          if (!z->isMove && glm::dot(d, d) <= near * near) ++attacking;
+        }
+        s.available = attacking >= std::max(1, source->needsAmount);
+        break;
+      }
       case GoalKind::Market:
       case GoalKind::Pickup:
         break;

@@ -33,6 +33,7 @@ struct PlayerGoalState {
   std::array<int32_t, 5> counters{};  // the counter-only kinds' balances
   std::array<int32_t, 5> carried{};   // items on the column, per kind
   int32_t carryLimit = 12;
+  bool armed = false;  // holds the gun
 };
 
 // True when the player can use the station now.

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
+#include "engine/reflect/Asset.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 
@@ -26,35 +30,48 @@ std::set<std::string> Split(const std::string& names) {
   return out;
 }
 
-// Types whose zones or camera states the island does not place yet (the
-// arena, cliff and garage; the alternative camera states). A new type is never
-// added here: its content comes with it.
-const std::set<std::string> kNotPlacedYet = {"BasicCameraRotation",
-                                             "CannonController",
-                                             "CheckPointEvent",
-                                             "ColorVariable",
-                                             "DrawProjection",
-                                             "Enemy",
-                                             "EnemyBullet",
-                                             "EnemyHp",
-                                             "QuaternionVariable",
-                                             "Screenshake",
-                                             "Tower",
-                                             "TowerBullet",
-                                             "TowerHP",
-                                             "TowerTrigger",
-                                             "TransformVariable",
-                                             "TrapMove",
-                                             "VehicleManager",
-                                             "WaveSpawn"};
+// The registered types no content file names, split by why: a component no
+// placed component derives from, an asset some field could link, and assets
+// no field of any type can link (offered to designers' hooks, not a gap).
+struct Usage {
+  std::string unused, unlinkable;
+};
 
-TEST(ContentUsageTest, EveryRegisteredGameTypeIsUsedByTheBuiltInContent) {
-  engine::TypeRegistry registry;
-  RegisterGameTypes(registry);
-  std::set<std::string> types = Split(registry.Names(true));
-  for (const std::string& asset : Split(registry.Names(false))) types.insert(asset);
-  ASSERT_FALSE(types.empty());
+Usage FindUnused(const engine::TypeRegistry& registry, const std::set<std::string>& named) {
+  std::vector<std::unique_ptr<engine::Component>> placed;
+  for (const std::string& name : named)
+    if (const auto* e = registry.Find(name); e && e->isComponent)
+      placed.push_back(e->createComponent());
+  std::vector<const engine::TypeRegistry::Entry*> entries;
+  for (bool components : {true, false})
+    for (const std::string& name : Split(registry.Names(components)))
+      entries.push_back(registry.Find(name));
 
+  Usage out;
+  auto add = [](std::string& list, const std::string& name) {
+    list += (list.empty() ? "" : ", ") + name;
+  };
+  for (const auto* e : entries) {
+    if (named.contains(e->name)) continue;
+    if (e->isComponent) {
+      // A base class is placed through the components derived from it.
+      const bool derivedPlaced =
+          std::ranges::any_of(placed, [&](const auto& c) { return e->componentIs(*c); });
+      if (!derivedPlaced) add(out.unused, e->name);
+      continue;
+    }
+    const std::unique_ptr<engine::DataAsset> asset = e->createAsset();
+    const bool linkable = std::ranges::any_of(entries, [&](const auto* holder) {
+      return std::ranges::any_of(holder->fields, [&](const engine::FieldInfo& f) {
+        return std::ranges::any_of(f.acceptsAsset, [&](auto accepts) { return accepts(*asset); });
+      });
+    });
+    add(linkable ? out.unused : out.unlinkable, e->name);
+  }
+  return out;
+}
+
+std::set<std::string> TypesNamedByContent() {
   std::set<std::string> used;
   const std::regex typeField(R"re("type"\s*:\s*"([A-Za-z0-9_]+)")re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DRIFTWOOD_CONTENT_DIR)) {
@@ -64,14 +81,62 @@ TEST(ContentUsageTest, EveryRegisteredGameTypeIsUsedByTheBuiltInContent) {
     for (std::sregex_iterator it(text.begin(), text.end(), typeField), end; it != end; ++it)
       used.insert((*it)[1]);
   }
-  std::string unused, waiting;
-  for (const std::string& type : types) {
-    if (used.contains(type)) continue;
-    std::string& list = kNotPlacedYet.contains(type) ? waiting : unused;
-    list += (list.empty() ? "" : ", ") + type;
+  return used;
+}
+
+TEST(ContentUsageTest, EveryRegisteredGameTypeIsUsedByTheBuiltInContent) {
+  engine::TypeRegistry registry;
+  RegisterGameTypes(registry);
+  ASSERT_FALSE(Split(registry.Names(true)).empty());
+  const Usage usage = FindUnused(registry, TypesNamedByContent());
+  if (!usage.unlinkable.empty())
+    std::cout << "assets no field can link, left to designers' hooks: " << usage.unlinkable << "\n";
+  EXPECT_EQ(usage.unused, "") << "registered game types no content file uses";
+}
+
+// The rule itself, on a registry of a few types: a base counts through a placed
+// derived component; an asset counts as missing only when some field could hold it.
+struct UsageBase : engine::Component {
+  BOOST_DESCRIBE_CLASS(UsageBase, (), (), (), ())
+};
+struct UsageDerived : UsageBase {
+  BOOST_DESCRIBE_CLASS(UsageDerived, (UsageBase), (), (), ())
+};
+struct LinkedAsset : engine::DataAsset {
+  BOOST_DESCRIBE_CLASS(LinkedAsset, (), (), (), ())
+};
+struct LooseAsset : engine::DataAsset {
+  BOOST_DESCRIBE_CLASS(LooseAsset, (), (), (), ())
+};
+struct UsageRow {
+  LinkedAsset* linked = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(UsageRow, (), (linked))
+struct UsageHolder : engine::Component {
+  std::vector<UsageRow> rows;
+  BOOST_DESCRIBE_CLASS(UsageHolder, (), (rows), (), ())
+};
+
+TEST(ContentUsageTest, BasesCountThroughDerivedTypesAndOnlyLinkableAssetsAreRequired) {
+  engine::TypeRegistry registry;
+  registry.AddComponent<UsageBase>("UsageBase");
+  registry.AddComponent<UsageDerived>("UsageDerived");
+  registry.AddComponent<UsageHolder>("UsageHolder");
+  registry.AddAsset<LinkedAsset>("LinkedAsset");
+  registry.AddAsset<LooseAsset>("LooseAsset");
+  const struct {
+    std::set<std::string> named;
+    std::string unused, unlinkable;
+  } cases[] = {
+      {{"UsageDerived", "UsageHolder", "LinkedAsset"}, "", "LooseAsset"},
+      {{"UsageBase", "UsageHolder"}, "UsageDerived, LinkedAsset", "LooseAsset"},
+      {{"UsageDerived", "LinkedAsset", "LooseAsset"}, "UsageHolder", ""},
+  };
+  for (const auto& c : cases) {
+    const Usage usage = FindUnused(registry, c.named);
+    EXPECT_EQ(usage.unused, c.unused);
+    EXPECT_EQ(usage.unlinkable, c.unlinkable);
   }
-  if (!waiting.empty()) std::cout << "not placed on the island yet: " << waiting << "\n";
-  EXPECT_EQ(unused, "") << "registered game types no content file uses";
 }
 
 }  // namespace

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kTwentyMinutes = 20 * 60 * 60;
 
-// Milestones whose stations the built-in island does not have yet; the run
-// cannot reach them, and the test says so instead of failing on them.
-bool InContent(const std::string&) {
-  return true;
-}
-
 struct Playthrough {
   int status = -1;
   std::map<std::string, int> frames;  // milestone -> frame first reached
@@ -64,7 +58,8 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   const Playthrough first = Play(prefs, kTwentyMinutes);
   ASSERT_EQ(first.status, 0) << first.err;
 
-  // The island's own chain: each one needs the one before it.
+  // The island's own chain: each one needs the one before it (the press stands
+  // on its ground, so the ground is bought before any berry is pressed).
   const std::vector<std::string> chain = {"wood chopped",
                                           "wood sold",
                                           "farm unlocked",
@@ -75,10 +70,6 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   int previous = 0;
   std::string missing;
   for (const std::string& name : chain) {
-    if (!InContent(name)) {
-      std::cout << "not on the island yet: " << name << "\n";
-      continue;
-    }
     const auto it = first.frames.find(name);
     if (it == first.frames.end()) {
       missing = name;

@@ -3,6 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "game/combat/Zombie.h"
 #include "game/combat/ZombiesManager.h"
+#include "game/core/IntVariable.h"
+#include "game/economy/ArcadeData.h"
+#include "game/goals/NextGoal.h"
+#include "game/player/PlayerWeapon.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -40,6 +44,45 @@ TEST_F(WallZoneTest, ZombiesAreRemovedTwoMinutesAfterTheyAppear) {
   EXPECT_EQ(manager->Zombies.front().get(), nullptr);
   EXPECT_NE(manager->Zombies[1].get(), nullptr);
   EXPECT_EQ(runtime->scene().FindObjectsOfType<Zombie>().size(), 12u);
+}
+
+}  // namespace
+
+namespace {
+
+// Once the player has the gun, zombies at the wall are worth a trip: the next
+// goal leads there, and standing behind the wall shoots them down for coins.
+TEST_F(WallZoneTest, ArmedThePlayerIsSentToTheWallAndShootsTheZombiesAttackingIt) {
+  Open();
+  Frames(45 * 60);
+  engine::GameObject* wall = Find("Wall/Barrier");
+  engine::GameObject* player = Find("Player");
+  const auto standing = [&] {
+    int n = 0;
+    for (const Zombie* z : runtime->scene().FindObjectsOfType<Zombie>()) n += z->isMove ? 0 : 1;
+    return n;
+  };
+  ASSERT_GE(standing(), 3);
+  // Behind the wall, facing the marsh.
+  player->transform().SetPosition(wall->transform().position() + engine::Vec3(4.5f, -1.0f, 0));
+  player->transform().SetRotation(engine::Euler(0, 270, 0));
+  Frames(1);
+  const auto goal = [&] {
+    const auto g = FindNextGoal(runtime->scene());
+    return g ? g->station : nullptr;
+  };
+  EXPECT_NE(goal(), wall) << "sent to the wall without the gun";
+  Frames(60 * 3);
+  EXPECT_GE(standing(), 3) << "zombies shot without the gun";
+
+  Get<PlayerWeapon>("Player")->isUpgradedWeapon = true;
+  EXPECT_EQ(goal(), wall);
+  IntVariable* coins = Asset<ArcadeData>("ArcadeData")->CurrentResources[0];
+  const int32_t before = coins->Value();
+  Frames(60 * 4);
+  EXPECT_LT(standing(), 3);
+  EXPECT_GT(coins->Value(), before);
+  EXPECT_NE(goal(), wall) << "still sent to a wall with too few zombies at it";
 }
 
 }  // namespace
