@@ -13,6 +13,7 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
@@ -56,7 +57,7 @@ void Autoplay::Release() {
 }
 
 void Autoplay::Hold(engine::Vec2 direction, const engine::Scene& scene) {
-  auto* stick = scene.FindObjectOfType<engine::Joystick>();
+  auto* stick = HeldOrFound(stick_, scene);
   auto* area = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
   if (!area) return;
   if (!stickCentre_) {
@@ -134,9 +135,9 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
 // What using a station changes for the player (and a tree's health, a price):
 // while it keeps changing the player stays. A giver's own stock is left out, as
 // it refills while the player stands there with a full column.
-std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) const {
+std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) {
   std::array<int32_t, 12> s{};
-  const PlayerGoalState player = ReadPlayerGoalState(scene);
+  const PlayerGoalState player = ReadPlayerGoalState(scene, sources_);
   for (size_t i = 0; i < 5; ++i) {
     s[i] = player.counters[i];
     s[5 + i] = player.carried[i];
@@ -157,7 +158,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
   for (auto& [station, left] : resting_) left -= deltaTime;
   std::erase_if(resting_, [](const auto& r) { return r.second <= 0.0f || !r.first.get(); });
 
-  auto* stack = scene.FindObjectOfType<PlayerCollectable>();
+  auto* stack = HeldOrFound(sources_.stack, scene);
   if (!stack) {
     Release();
     return;
@@ -202,7 +203,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
   });
   std::vector<StationState> states;
   for (const auto& [object, state] : stations) states.push_back(state);
-  PlayerGoalState player = ReadPlayerGoalState(scene);
+  PlayerGoalState player = ReadPlayerGoalState(scene, sources_);
   const auto chosen = ChooseNextGoal(states, player);
   if (!chosen) {
     goal_ = {};

@@ -12,9 +12,11 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/goals/NextGoal.h"
 
 namespace engine {
 class GameObject;
+class Joystick;
 class Scene;
 }  // namespace engine
 
@@ -47,8 +49,10 @@ class Autoplay {
   void Release();
   bool TapButton(engine::GameObject* object);
   bool TapIdleSide(const engine::Scene& scene);
-  std::array<int32_t, 12> Signature(const engine::Scene& scene) const;
+  std::array<int32_t, 12> Signature(const engine::Scene& scene);
 
+  PlayerGoalSources sources_;
+  engine::Ref<engine::Joystick> stick_;
   engine::Ref<engine::GameObject> goal_;
   bool arrived_ = false;
   bool changed_ = false;  // the station did something since the player arrived

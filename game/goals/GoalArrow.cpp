@@ -8,7 +8,7 @@
 
 void GoalArrow::LateUpdate() {
   engine::Transform* from = player.get();
-  const auto goal = from ? FindNextGoal(scene()) : std::nullopt;
+  const auto goal = from ? FindNextGoal(scene(), sources_) : std::nullopt;
   engine::Vec3 toward{0.0f};
   if (goal) {
     toward = goal->state.position - from->position();

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/goals/NextGoal.h"
 
 class GoalArrow : public engine::Component {
  public:
@@ -23,4 +24,7 @@ class GoalArrow : public engine::Component {
   void LateUpdate() override;
 
   BOOST_DESCRIBE_CLASS(GoalArrow, (), (player, arrow, marker, distance, height, edgeMargin), (), ())
+
+ private:
+  PlayerGoalSources sources_;
 };

@@ -37,6 +37,8 @@ class GoalSource : public engine::Component {
   float reach = 0.5f;
   // When set, the station waits until this unlock is bought (the gun behind the gate).
   engine::Ref<PurchasableItem> after;
+  // Where a defended station's attackers live (the zone's zombies); unset: anywhere.
+  engine::Ref<engine::GameObject> attackers;
 
   // The enabled stations of a scene, in creation order. Kept as they are
   // enabled and disabled, so the rule reads them every frame without a scene
@@ -46,8 +48,9 @@ class GoalSource : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  BOOST_DESCRIBE_CLASS(GoalSource, (), (kind, offers, needs, needsAmount, priority, reach, after),
-                       (), ())
+  BOOST_DESCRIBE_CLASS(GoalSource, (),
+                       (kind, offers, needs, needsAmount, priority, reach, after, attackers), (),
+                       ())
 
  private:
   static inline std::vector<engine::Ref<GoalSource>> live_;  // every scene's, by sequence()

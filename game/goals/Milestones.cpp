@@ -12,23 +12,13 @@
 #include "game/economy/RewardManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/HeldLookup.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
 
 namespace {
-
-// The live one held in `ref`, else the scene's first, as FindObjectOfType finds it.
-template <class T>
-T* Cached(engine::Ref<T>& ref, const engine::Scene& scene) {
-  T* held = ref.get();
-  if (held && !held->destroying() && &held->scene() == &scene &&
-      held->gameObject().activeInHierarchy())
-    return held;
-  ref = scene.FindObjectOfType<T>();
-  return ref.get();
-}
 
 bool Bought(engine::Ref<PurchasableItem>& ref, const engine::Scene& scene, const char* path) {
   PurchasableItem* item = ref.get();
@@ -47,7 +37,7 @@ int Sum(const std::vector<int32_t>& v) {
 }  // namespace
 
 int Milestones::Counter(const engine::Scene& scene, int kind) {
-  ArcadeManager* arcade = Cached(arcade_, scene);
+  ArcadeManager* arcade = HeldOrFound(arcade_, scene);
   if (!arcade || !arcade->ArcadeData) return 0;
   const auto& c = arcade->ArcadeData->CurrentResources;
   const auto i = static_cast<size_t>(kind);
@@ -73,7 +63,7 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
     case 3:
       return Bought(unlocks_[1], scene, "Press/Ground");
     case 4: {  // juice on the press's shelf or on the column
-      if (auto* stack = Cached(stack_, scene);
+      if (auto* stack = HeldOrFound(stack_, scene);
           stack && stack->ReturnCurrentCollectedCount(ResourceType::Type4) > 0)
         return true;
       for (Giver* giver : scene.FindObjectsOfType<Giver>())
@@ -83,19 +73,19 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
     case 5:
       return Bought(unlocks_[2], scene, "Arena/Gate");
     case 6: {
-      auto* weapon = Cached(weapon_, scene);
+      auto* weapon = HeldOrFound(weapon_, scene);
       return weapon && weapon->isUpgradedWeapon;
     }
     case 7: {
-      auto* build = Cached(build_, scene);
+      auto* build = HeldOrFound(build_, scene);
       return build && build->rd_Build && Sum(build->rd_Build->buildAmounts) > 0;
     }
     case 8: {
-      auto* upgrade = Cached(upgrade_, scene);
+      auto* upgrade = HeldOrFound(upgrade_, scene);
       return upgrade && upgrade->rd_Upgrade && Sum(upgrade->rd_Upgrade->upgradeAmounts) > 0;
     }
     case 9: {  // a waiting reward went away by being collected
-      auto* rewards = Cached(rewards_, scene);
+      auto* rewards = HeldOrFound(rewards_, scene);
       if (!rewards) return false;
       const size_t now = rewards->RewardItems.size();
       const bool collected = rewardsSeen_ && now < previousRewards_;

@@ -8,6 +8,7 @@
 #include "game/core/IntVariable.h"
 #include "game/economy/ArcadeData.h"
 #include "game/economy/ArcadeManager.h"
+#include "game/goals/HeldLookup.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
@@ -67,25 +68,29 @@ std::optional<size_t> ChooseNextGoal(const std::vector<StationState>& stations,
   return best;
 }
 
-PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene) {
+PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene, PlayerGoalSources& sources) {
   PlayerGoalState player;
-  if (auto* stack = scene.FindObjectOfType<PlayerCollectable>()) {
+  if (auto* stack = HeldOrFound(sources.stack, scene)) {
     player.position = stack->transform().position();
     for (size_t i = 0; i < player.carried.size(); ++i)
       player.carried[i] = stack->ReturnCurrentCollectedCount(static_cast<ResourceType>(i));
     if (stack->MaxCollectableCount) player.carryLimit = stack->MaxCollectableCount->Value();
   }
-  if (auto* arcade = scene.FindObjectOfType<ArcadeManager>(); arcade && arcade->ArcadeData) {
+  if (auto* arcade = HeldOrFound(sources.arcade, scene); arcade && arcade->ArcadeData) {
     const auto& counters = arcade->ArcadeData->CurrentResources;
     for (size_t i = 0; i < player.counters.size() && i < counters.size(); ++i)
       if (counters[i]) player.counters[i] = counters[i]->Value();
   }
-  if (auto* weapon = scene.FindObjectOfType<PlayerWeapon>())
-    player.armed = weapon->isUpgradedWeapon;
+  if (auto* weapon = HeldOrFound(sources.weapon, scene)) player.armed = weapon->isUpgradedWeapon;
   // The carried kinds are never on a counter; their counters mirror the column.
   player.counters[static_cast<size_t>(ResourceType::Type3)] = 0;
   player.counters[static_cast<size_t>(ResourceType::Type4)] = 0;
   return player;
+}
+
+PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene) {
+  PlayerGoalSources sources;
+  return ReadPlayerGoalState(scene, sources);
 }
 
 std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const engine::Scene& scene) {
@@ -142,7 +147,9 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
         // Zombies standing at the wall, within twice the reach of where the player stands.
         int32_t attacking = 0;
         const float near = 2.0f * source->reach;
-        for (const Zombie* z : scene.FindObjectsOfType<Zombie>()) {
+        const engine::GameObject* attackers = source->attackers.get();
+        for (const Zombie* z : attackers ? attackers->GetComponentsInChildren<Zombie>()
+                                         : scene.FindObjectsOfType<Zombie>()) {
           engine::Vec3 d = z->transform().position() - s.position;
           d.y = 0.0f;
           if (!z->isMove && glm::dot(d, d) <= near * near) ++attacking;
@@ -161,12 +168,17 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
   return out;
 }
 
-std::optional<Goal> FindNextGoal(const engine::Scene& scene) {
+std::optional<Goal> FindNextGoal(const engine::Scene& scene, PlayerGoalSources& sources) {
   const auto stations = ReadStations(scene);
   std::vector<StationState> states;
   states.reserve(stations.size());
   for (const auto& [object, state] : stations) states.push_back(state);
-  const auto index = ChooseNextGoal(states, ReadPlayerGoalState(scene));
+  const auto index = ChooseNextGoal(states, ReadPlayerGoalState(scene, sources));
   if (!index) return std::nullopt;
   return Goal{stations[*index].first, states[*index]};
+}
+
+std::optional<Goal> FindNextGoal(const engine::Scene& scene) {
+  PlayerGoalSources sources;
+  return FindNextGoal(scene, sources);
 }

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
 #include "game/goals/GoalSource.h"
 
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class ArcadeManager;
+class PlayerCollectable;
+class PlayerWeapon;
 
 struct StationState {
   engine::Vec3 position{0.0f};
@@ -48,9 +52,18 @@ struct Goal {
   StationState state;
 };
 
+// The player's side of the scene, found once by a reader that asks every frame.
+struct PlayerGoalSources {
+  engine::Ref<PlayerCollectable> stack;
+  engine::Ref<ArcadeManager> arcade;
+  engine::Ref<PlayerWeapon> weapon;
+};
+
 // The player's state and every active GoalSource's station state, read from the scene.
+PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene, PlayerGoalSources& sources);
 PlayerGoalState ReadPlayerGoalState(const engine::Scene& scene);
 std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const engine::Scene& scene);
 
 // The rule applied to the scene: the station the player should use next.
+std::optional<Goal> FindNextGoal(const engine::Scene& scene, PlayerGoalSources& sources);
 std::optional<Goal> FindNextGoal(const engine::Scene& scene);
