@@ -487,7 +487,8 @@ struct PhysicsWorld::Impl {
     }
     // A query after a sync with no transform written since: the poses Bullet holds
     // are current, and only edits of the components themselves need a look (a
-    // cannon's arc asks dozens of queries a frame).
+    // cannon's arc asks dozens of queries a frame). Otherwise only entries whose
+    // transform or a parent was written since are read again.
     const uint64_t edits = Transform::edits();
     const bool posesCurrent = dt <= 0.0f && edits == syncedEdits;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -503,7 +504,7 @@ struct PhysicsWorld::Impl {
 
   void SyncCollider(PhysicsEntry& e, bool posesCurrent) {
     if (e.dirty) return BuildCollider(e);
-    if (posesCurrent) return;
+    if (posesCurrent || !e.collider->transform().ChangedSince(syncedEdits)) return;
     const Transform& t = e.collider->transform();
     const Vec3 p = t.position();
     const Quat q = t.rotation();
@@ -520,9 +521,10 @@ struct PhysicsWorld::Impl {
   void SyncBody(PhysicsEntry& e, float dt, const Vec3& gravity, bool posesCurrent) {
     Rigidbody& rb = *e.body;
     const Transform& t = rb.transform();
-    const Vec3 p = posesCurrent ? e.position : t.position();
-    const Quat q = posesCurrent ? e.rotation : t.rotation();
-    if (e.dirty || rb.isKinematic != e.kinematic || (!posesCurrent && t.lossyScale() != e.scale)) {
+    const bool still = posesCurrent || !t.ChangedSince(syncedEdits);
+    const Vec3 p = still ? e.position : t.position();
+    const Quat q = still ? e.rotation : t.rotation();
+    if (e.dirty || rb.isKinematic != e.kinematic || (!still && t.lossyScale() != e.scale)) {
       BuildBody(e, gravity);
     } else if (p != e.position || q != e.rotation) {
       btRigidBody& body = *e.rigid();

@@ -42,7 +42,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::move(owned));
   if (parent && &parent->gameObject().scene() == this) {
     object->transform_.parent_ = parent;
-    ++Transform::edits_;
+    object->transform_.Edited();
     parent->children_.push_back(&object->transform_);
     object->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   } else {
@@ -170,7 +170,7 @@ void Scene::Reparent(Transform& child, Transform* parent) {
   } else {
     roots_.push_back(&child);
   }
-  ++Transform::edits_;
+  child.Edited();
   RefreshActive(child.gameObject());
 }
 

@@ -27,12 +27,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vec3& world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  ++edits_;
+  Edited();
 }
 
 void Transform::SetRotation(const Quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-  ++edits_;
+  Edited();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -50,7 +50,7 @@ void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
   // A look rotation is already unit length: at the root it needs no second pass.
   if (!parent_) {
     localRotation_ = LookRotation(d, worldUp);
-    ++edits_;
+    Edited();
     return;
   }
   SetRotation(LookRotation(d, worldUp));
@@ -94,7 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     auto safeDiv = [](float v, float d) { return d != 0.0f ? v / d : 0.0f; };
     localScale_ = {safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)};
-    ++edits_;
+    Edited();
   }
 }
 
@@ -185,7 +185,7 @@ void Transform::Detach() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
-  ++edits_;
+  Edited();
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner) : owner_(&owner) { Edited(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -31,20 +31,20 @@ class Transform {
   const Vec3& localScale() const { return localScale_; }
   void SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    ++edits_;
+    Edited();
   }
   void SetLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    ++edits_;
+    Edited();
   }
   void SetLocalScale(const Vec3& s) {
     localScale_ = s;
-    ++edits_;
+    Edited();
   }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vec3& degrees) {
     localRotation_ = Euler(degrees);
-    ++edits_;
+    Edited();
   }
 
   Vec3 position() const;
@@ -103,11 +103,20 @@ class Transform {
   // Grows at every write of any transform's pose or parent, process-wide: a
   // reader that saw the same count has seen every pose as it still is.
   static uint64_t edits() { return edits_; }
+  // True when this transform or one of its parents was made or written after
+  // edits() read `mark`: its world pose may differ from what was read then.
+  bool ChangedSince(uint64_t mark) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->stamp_ > mark) return true;
+    }
+    return false;
+  }
 
  private:
   friend class Scene;
   friend class GameObject;
   void Detach();
+  void Edited() { stamp_ = ++edits_; }
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -115,6 +124,7 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  uint64_t stamp_ = 0;  // edits() right after this transform's latest write
   static inline uint64_t edits_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/goals/GoalArrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -29,7 +30,9 @@ void GoalArrow::LateUpdate() {
   if (!m) return;
   bool offScreen = false;
   engine::Vec2 at{0.0f};
+  engine::Vec2 fromCentre{0.0f};
   engine::Camera* camera = engine::Camera::main();
+  const engine::Vec2 scale = m->screenScale();
   if (show && camera) {
     const engine::Vec3 p = camera->WorldToScreenPoint(goal->state.position);
     const auto w = static_cast<float>(engine::Screen::width());
@@ -37,10 +40,21 @@ void GoalArrow::LateUpdate() {
     engine::Vec2 s{p.x, p.y};
     if (p.z < 0.0f) s = engine::Vec2{w, h} - s;  // behind the camera: mirrored
     offScreen = p.z < 0.0f || s.x < 0.0f || s.y < 0.0f || s.x > w || s.y > h;
-    at = {std::clamp(s.x, edgeMargin, w - edgeMargin), std::clamp(s.y, edgeMargin, h - edgeMargin)};
+    const engine::Vec2 margin = edgeMargin * scale;
+    at = {std::clamp(s.x, margin.x, std::max(margin.x, w - margin.x)),
+          std::clamp(s.y, margin.y, std::max(margin.y, h - margin.y))};
+    fromCentre = s - engine::Vec2{w, h} * 0.5f;
   }
   engine::GameObject& object = m->gameObject();
   if (object.activeSelf() != offScreen) object.SetActive(offScreen);
-  const engine::Vec2 scale = m->screenScale();
-  if (offScreen && scale.x > 0.0f && scale.y > 0.0f) m->anchoredPosition = at / scale;
+  if (!offScreen || !(scale.x > 0.0f) || !(scale.y > 0.0f)) return;
+  m->anchoredPosition = at / scale;
+  engine::Image* glyph = markerArrow.get();
+  const auto n = static_cast<int>(markerDirections.size());
+  if (glyph && n > 0 && glm::length(fromCentre) > 0.0f) {
+    // The nearest of the n directions, counted counter-clockwise from the right (y is up).
+    const float turns = std::atan2(fromCentre.y, fromCentre.x) / glm::two_pi<float>();
+    const int step = static_cast<int>(std::lround(turns * static_cast<float>(n)));
+    glyph->sprite = markerDirections[static_cast<size_t>(((step % n) + n) % n)];
+  }
 }

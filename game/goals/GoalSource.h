@@ -37,7 +37,7 @@ class GoalSource : public engine::Component {
   float reach = 0.5f;
   // When set, the station waits until this unlock is bought (the gun behind the gate).
   engine::Ref<PurchasableItem> after;
-  // Where a defended station's attackers live (the zone's zombies); unset: anywhere.
+  // The parent whose children attack a defended station (the zone's zombies); unset: anywhere.
   engine::Ref<engine::GameObject> attackers;
 
   // The enabled stations of a scene, in creation order. Kept as they are

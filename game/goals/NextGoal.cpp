@@ -147,12 +147,19 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
         // Zombies standing at the wall, within twice the reach of where the player stands.
         int32_t attacking = 0;
         const float near = 2.0f * source->reach;
-        const engine::GameObject* attackers = source->attackers.get();
-        for (const Zombie* z : attackers ? attackers->GetComponentsInChildren<Zombie>()
-                                         : scene.FindObjectsOfType<Zombie>()) {
+        const auto count = [&](const Zombie* z) {
           engine::Vec3 d = z->transform().position() - s.position;
           d.y = 0.0f;
           if (!z->isMove && glm::dot(d, d) <= near * near) ++attacking;
+        };
+        if (const engine::GameObject* attackers = source->attackers.get()) {
+          for (const engine::Transform* child : attackers->transform().children()) {
+            const engine::GameObject& o = child->gameObject();
+            if (!o.activeInHierarchy() || o.destroying()) continue;
+            if (const Zombie* z = o.GetComponent<Zombie>()) count(z);
+          }
+        } else {
+          for (const Zombie* z : scene.FindObjectsOfType<Zombie>()) count(z);
         }
         s.available = attacking >= std::max(1, source->needsAmount);
         break;

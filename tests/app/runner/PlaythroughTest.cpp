@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -84,7 +85,11 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   for (const char* name : {"a building bought", "a research level bought", "a reward collected"}) {
     EXPECT_TRUE(first.frames.contains(name)) << "first milestone missed: " << name;
   }
-  for (const auto& [name, frame] : first.frames)
+  // In the order they came, to read the pacing from.
+  std::vector<std::pair<int, std::string>> byFrame;
+  for (const auto& [name, frame] : first.frames) byFrame.emplace_back(frame, name);
+  std::sort(byFrame.begin(), byFrame.end());
+  for (const auto& [frame, name] : byFrame)
     std::cout << "milestone \"" << name << "\" at frame " << frame << "\n";
 
   // The restart reads the idle side back from the file the first run saved.

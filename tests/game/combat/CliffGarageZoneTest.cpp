@@ -8,6 +8,7 @@
 #include "game/combat/TrapMove.h"
 #include "game/combat/VehicleManager.h"
 #include "game/resources/ObjectTrigger.h"
+#include "game/resources/ZoneControls.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -18,6 +19,9 @@ TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
   Open();
   Frames(2);
   auto* line = Get<engine::LineRenderer>("Cliff/Cannon");
+  EXPECT_EQ(line->positionCount(), 0);      // no casting while the player is elsewhere
+  Get<ZoneControls>("Cliff/Zone")->Show();  // as the cliff's trigger does on entry
+  Frames(2);
   EXPECT_GT(line->positionCount(), 2);
   EXPECT_LT(line->positionCount(), 50);  // cut where it meets the ground
   auto* cannon = Get<CannonController>("Cliff/Cannon");
