@@ -372,8 +372,8 @@ void SceneRenderer::Collect(engine::Scene& scene) {
         if (colour.w <= 0.0f) continue;
         const Mat4 model = object->transform().localToWorldMatrix();
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-        Instance instance{model, colour, Vec4(normal[0], 0), Vec4(normal[1], 0),
-                          Vec4(normal[2], 0)};
+        Instance instance{
+            model, colour, {Vec4(normal[0], 0), Vec4(normal[1], 0), Vec4(normal[2], 0)}};
         const int shape = static_cast<int>(mesh->shape);
         if (colour.w < 0.999f) {
           transparent_.push_back({shape, instance});
