@@ -41,15 +41,20 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
           local.z};
 }
 
+void Camera::OnEnable() {
+  live_.Add(this);
+}
+
+void Camera::OnDisable() {
+  live_.Remove(this);
+}
+
 Camera* Camera::main() {
   SceneHost* host = SceneHost::Current();
   if (!host) return nullptr;
-  for (GameObject* o : host->scene().FindGameObjectsWithTag("MainCamera")) {
-    for (Camera* c : o->GetComponents<Camera>()) {
-      if (c->enabled()) return c;
-    }
-  }
-  return nullptr;
+  return live_.Find(host->scene(), [](const Camera& c) {
+    return c.gameObject().activeInHierarchy() && c.gameObject().tag() == "MainCamera";
+  });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 
@@ -37,7 +38,13 @@ class Camera : public Component {
   // Covers the whole screen (not an inset).
   bool fullScreen() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, nearClipPlane, farClipPlane, rect, depth), (), ())
+
+ private:
+  static inline LiveComponents<Camera> live_;  // main() asks every frame, more than once
 };
 
 }  // namespace engine

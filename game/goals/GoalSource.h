@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveComponents.h"
 #include "engine/scene/Ref.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/ResourceType.h"
@@ -53,5 +54,5 @@ class GoalSource : public engine::Component {
                        ())
 
  private:
-  static inline std::vector<engine::Ref<GoalSource>> live_;  // every scene's, by sequence()
+  static inline engine::LiveComponents<GoalSource> live_;  // every scene's
 };

@@ -61,6 +61,21 @@ TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), on);
   second->SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+  // Cameras are kept in a list as they come and go: a re-enabled one is back,
+  // first again by creation; a destroyed one is gone in the same frame.
+  second->SetActive(true);
+  off->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), off);
+  runtime.scene().Destroy(first);
+  EXPECT_EQ(Camera::main(), on);
+  {
+    Runtime other;  // the current scene's camera, not another's
+    GameObject* elsewhere = other.scene().CreateObject("Main");
+    elsewhere->SetTag("MainCamera");
+    auto* there = elsewhere->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), there);
+  }
+  EXPECT_EQ(Camera::main(), on);
   (void)untagged;
 }
 
