@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
@@ -26,8 +25,7 @@ void BM_IslandFrame(benchmark::State& state) {
     settings.logEcho = false;
     engine::RunContext run(settings);
     engine::TypeRegistry registry;
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
     engine::Runtime runtime;
     engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
     content.OpenScene(runtime, "Island");
@@ -55,8 +53,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     settings.logEcho = false;
     engine::RunContext run(settings);
     engine::TypeRegistry registry;
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
     engine::Runtime runtime;
     engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
     content.OpenScene(runtime, content.startScene());

@@ -18,7 +18,6 @@
 
 #include "app/frontend/GameWindow.h"
 #include "app/frontend/Gl.h"
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,8 +51,7 @@ void BM_RenderIsland(benchmark::State& state) {
   }
   engine::PlayerPrefs::SetInt("HasPlayed", 1);
   engine::TypeRegistry registry;
-  engine::RegisterEngineTypes(registry);
-  RegisterGameTypes(registry);
+  RegisterContentTypes(registry);
   engine::Runtime runtime;
   engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
   content.OpenScene(runtime, "Island");

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
@@ -27,8 +26,7 @@ constexpr double kFrame = 1.0 / 60;
 // The island past its start-up, for the length of one benchmark.
 struct Island {
   explicit Island(const std::filesystem::path& prefs) : run(Settings(prefs)) {
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
     content.emplace(DRIFTWOOD_CONTENT_DIR, registry);
     content->OpenScene(runtime, "Island");
     runtime.Run(200, kFrame);

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "engine/EngineTypes.h"
 #include "game/camera/Register.h"
 #include "game/combat/Register.h"
 #include "game/core/Register.h"
@@ -18,4 +19,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterCombatTypes(registry);
   RegisterGoalsTypes(registry);
+}
+
+void RegisterContentTypes(engine::TypeRegistry& registry) {
+  engine::RegisterEngineTypes(registry);
+  RegisterGameTypes(registry);
 }

@@ -6,3 +6,6 @@ class TypeRegistry;
 }
 
 void RegisterGameTypes(engine::TypeRegistry& registry);
+
+// The engine's types and the game's: everything the built-in content can name.
+void RegisterContentTypes(engine::TypeRegistry& registry);

@@ -8,7 +8,6 @@
 #include "app/frontend/Gl.h"
 #include "app/frontend/SdlMixer.h"
 #include "app/frontend/UiRenderer.h"
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/DesktopVibrator.h"
@@ -178,8 +177,7 @@ bool Frontend::Start(std::string& error) {
     prefsRefused_ = true;
     return false;
   }
-  engine::RegisterEngineTypes(services_->registry);
-  RegisterGameTypes(services_->registry);
+  RegisterContentTypes(services_->registry);
   runtime_ = std::make_unique<engine::Runtime>();
   content_ = std::make_unique<engine::Content>(contentDir, services_->registry);
   const std::string scene =

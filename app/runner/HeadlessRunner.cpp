@@ -8,7 +8,6 @@
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "app/runner/StateDump.h"
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentWriteContext.h"
 #include "engine/assets/ContentWriter.h"
@@ -126,8 +125,7 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   // From here on a request to end the process ends the run as a quit does.
   TerminateRequests terminate;
   engine::TypeRegistry registry;
-  engine::RegisterEngineTypes(registry);
-  RegisterGameTypes(registry);
+  RegisterContentTypes(registry);
 
   engine::Runtime runtime;
   // Long work inside a frame stops for it too.

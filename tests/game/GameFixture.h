@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -49,8 +48,7 @@ class GameFixture : public ::testing::Test {
     settings.prefsFile = prefsPath();
     settings.logEcho = false;
     run.emplace(settings);
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
   }
 
   // The run context puts back what a test changed: the clock it pinned, the

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/input/Application.h"
 #include "engine/input/InputFeed.h"
@@ -35,8 +34,7 @@ class CombatFixture : public ::testing::Test {
     engine::Debug::SetEcho(false);
     engine::Random::Global().Seed(1);
     engine::InputFeed::Reset();
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
     content = std::make_unique<engine::Content>(DRIFTWOOD_TEST_DATA "/resources", registry);
     templates.SetDormant(true);
     for (auto& c : counters) data.CurrentResources.push_back(&c);

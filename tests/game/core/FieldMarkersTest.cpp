@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 
@@ -25,8 +24,7 @@ std::set<std::string> ReadOnlyFields(const engine::TypeRegistry& registry, const
 
 TEST(FieldMarkersTest, ShowOnlyFieldsAreReadOnlyInTheDescription) {
   engine::TypeRegistry registry;
-  engine::RegisterEngineTypes(registry);
-  RegisterGameTypes(registry);
+  RegisterContentTypes(registry);
 
   // Every flag of the preferences, and nothing else of theirs.
   const auto* prefs = registry.Find("GamePreferences");

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
@@ -38,8 +37,7 @@ class ResourceFixture : public ::testing::Test {
   void SetUp() override {
     engine::Debug::SetEcho(false);
     // Clones copy the components of registered types only.
-    engine::RegisterEngineTypes(registry);
-    RegisterGameTypes(registry);
+    RegisterContentTypes(registry);
     content = std::make_unique<engine::Content>(DRIFTWOOD_TEST_DATA "/resources", registry);
     engine::AudioListener::SetMixer(&mixer);
     for (int k = 0; k < 5; ++k) {
