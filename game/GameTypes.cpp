@@ -5,6 +5,7 @@
 #include "game/combat/Register.h"
 #include "game/core/Register.h"
 #include "game/economy/Register.h"
+#include "game/feedback/Register.h"
 #include "game/goals/Register.h"
 #include "game/player/Register.h"
 #include "game/resources/Register.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterEconomyTypes(registry);
   RegisterResourcesTypes(registry);
   RegisterShellTypes(registry);
+  RegisterFeedbackTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterCameraTypes(registry);
   RegisterCombatTypes(registry);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/Enemy.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 void EnemyHp::Dmg(int32_t DMGcount) {
   EnemyHP -= DMGcount;

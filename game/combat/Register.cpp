@@ -13,6 +13,8 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyBullet.h"
 #include "game/combat/EnemyHp.h"
+#include "game/combat/PlayerAttack.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/combat/Tower.h"
 #include "game/combat/TowerBullet.h"
 #include "game/combat/TowerHP.h"
@@ -21,8 +23,10 @@
 #include "game/combat/VehicleManager.h"
 #include "game/combat/Wall.h"
 #include "game/combat/WaveSpawn.h"
+#include "game/combat/WeaponBullet.h"
 #include "game/combat/Zombie.h"
 #include "game/combat/ZombiesManager.h"
+#include "game/player/AnimationMotor.h"
 #include "game/player/TouchDragging.h"
 #include "game/resources/ObjectTrigger.h"
 
@@ -44,4 +48,7 @@ void RegisterCombatTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Destroy>("Destroy");
   registry.AddComponent<VehicleManager>("VehicleManager");
   registry.AddComponent<CheckPointEvent>("CheckPointEvent");
+  registry.AddComponent<PlayerAttack>("PlayerAttack");
+  registry.AddComponent<PlayerWeapon>("PlayerWeapon");
+  registry.AddComponent<WeaponBullet>("WeaponBullet");
 }

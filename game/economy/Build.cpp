@@ -12,15 +12,15 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
-#include "game/core/Variables.h"
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
 #include "game/economy/IdleManager.h"
 #include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
-#include "game/shell/SFX_Controller.h"
-#include "game/shell/Vibration.h"
+#include "game/economy/Variables.h"
+#include "game/feedback/SFX_Controller.h"
+#include "game/feedback/Vibration.h"
 
 using engine::PlayerPrefs;
 

@@ -7,16 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
-#include "game/camera/SmoothCamera.h"
+#include "game/core/BoostData.h"
 #include "game/core/CD_Panel.h"
 #include "game/core/GameMechanic.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/IntVariable.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
+#include "game/core/ReferenceManager.h"
 #include "game/core/RewardData.h"
-#include "game/economy/ArcadeData.h"
-#include "game/economy/ArcadeManager.h"
 #include "game/economy/Build.h"
 #include "game/economy/BuildItem.h"
 #include "game/economy/BuildModels.h"
@@ -33,10 +32,10 @@
 #include "game/economy/UpgradeButton.h"
 #include "game/economy/UpgradeItem.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/economy/Variables.h"
 #include "game/economy/WelcomeManager.h"
 #include "game/economy/WindowManager.h"
 #include "game/economy/WorldManager.h"
-#include "game/resources/OnResourceCollect.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<IdleManager>("IdleManager");
@@ -60,6 +59,5 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<CD_WorldData>("CD_WorldData");
   registry.AddComponent<RewardManager>("RewardManager");
   registry.AddComponent<WelcomeManager>("WelcomeManager");
-  registry.AddAsset<ArcadeData>("ArcadeData");
-  registry.AddComponent<ArcadeManager>("ArcadeManager");
+  registry.AddComponent<Variables>("Variables");
 }

@@ -13,14 +13,14 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RD_StatsData.h"
-#include "game/core/Variables.h"
 #include "game/economy/IdleManager.h"
 #include "game/economy/SavedCount.h"
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/UpgradeItem.h"
-#include "game/shell/SFX_Controller.h"
-#include "game/shell/Vibration.h"
+#include "game/economy/Variables.h"
+#include "game/feedback/SFX_Controller.h"
+#include "game/feedback/Vibration.h"
 
 using engine::PlayerPrefs;
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/RD_IdleData.h"
-#include "game/core/Variables.h"
 #include "game/economy/CD_WorldData.h"
 #include "game/economy/IdleManager.h"
+#include "game/economy/Variables.h"
 
 namespace {
 template <class T>

@@ -5,24 +5,18 @@
 #include "game/player/CD_PlayerData.h"
 #include "game/player/GroundDetect.h"
 #include "game/player/InputReader.h"
-#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerMotor.h"
 #include "game/player/PlayerMovement.h"
-#include "game/player/PlayerWeapon.h"
 #include "game/player/TouchDragging.h"
-#include "game/player/WeaponBullet.h"
 
 void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<CD_PlayerData>("CD_PlayerData");
   registry.AddComponent<AnimationMotor>("AnimationMotor");
   registry.AddComponent<GroundDetect>("GroundDetect");
   registry.AddComponent<InputReader>("InputReader");
-  registry.AddComponent<PlayerAttack>("PlayerAttack");
   registry.AddComponent<PlayerInput>("PlayerInput");
   registry.AddComponent<PlayerMotor>("PlayerMotor");
   registry.AddComponent<PlayerMovement>("PlayerMovement");
-  registry.AddComponent<PlayerWeapon>("PlayerWeapon");
   registry.AddComponent<TouchDragging>("TouchDragging");
-  registry.AddComponent<WeaponBullet>("WeaponBullet");
 }

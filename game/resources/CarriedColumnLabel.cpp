@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/IntVariable.h"
+#include "game/feedback/Vibration.h"
 #include "game/resources/PlayerCollectable.h"
-#include "game/shell/Vibration.h"
 
 void CarriedColumnLabel::LateUpdate() {
   PlayerCollectable* column = stack.get();

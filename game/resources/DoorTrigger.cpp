@@ -1,6 +1,6 @@
 #include "game/resources/DoorTrigger.h"
 
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 void DoorTrigger::TriggerEnter(engine::GameObject& /*triggeredObject*/) {
   ArcadeManager::Instance()->OpenMarketPanel();

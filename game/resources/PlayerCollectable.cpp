@@ -11,7 +11,7 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/Taker.h"
 

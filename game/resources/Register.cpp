@@ -6,12 +6,15 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/ProgressRing.h"
 #include "engine/ui/Text.h"
+#include "game/camera/SmoothCamera.h"
 #include "game/core/BoolVariable.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
 #include "game/core/MaterialVariable.h"
 #include "game/core/Vector3Variable.h"
+#include "game/resources/ArcadeData.h"
+#include "game/resources/ArcadeManager.h"
 #include "game/resources/CarriedColumnLabel.h"
 #include "game/resources/CollectableItem.h"
 #include "game/resources/DoorTrigger.h"
@@ -46,4 +49,6 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TreesManager>("TreesManager");
   registry.AddComponent<CarriedColumnLabel>("CarriedColumnLabel");
   registry.AddComponent<ZoneControls>("ZoneControls");
+  registry.AddAsset<ArcadeData>("ArcadeData");
+  registry.AddComponent<ArcadeManager>("ArcadeManager");
 }

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 void TreeHealth::Start() {
   if (isVehicle && !VehiclePrefabs.empty()) {

@@ -1,8 +1,8 @@
 #include "game/shell/BoostManager.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/BoostData.h"
 #include "game/core/RD_IdleData.h"
-#include "game/shell/BoostData.h"
 #include "game/util/NumberFormat.h"
 
 void BoostManager::Start() {

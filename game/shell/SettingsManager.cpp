@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Window.h"
 #include "game/core/CD_Panel.h"
-#include "game/core/GameController.h"
 #include "game/core/GamePreferences.h"
+#include "game/shell/GameController.h"
 
 using engine::PlayerPrefs;
 

@@ -2,7 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Variables.h"
+#include "game/economy/Variables.h"
 
 void TutorialManager::Start() {
   // The hub's loader has already marked the key by now; it remembers what it found.

@@ -14,7 +14,7 @@
 #include "game/combat/EnemyHp.h"
 #include "game/combat/TowerHP.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
+#include "game/resources/ArcadeData.h"
 #include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 

@@ -21,8 +21,8 @@
 #include "engine/time/Time.h"
 #include "game/GameTypes.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeData.h"
+#include "game/resources/ArcadeManager.h"
 
 namespace combattest {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/combat/Zombie.h"
 #include "game/combat/ZombiesManager.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
 #include "game/goals/NextGoal.h"
-#include "game/player/PlayerWeapon.h"
+#include "game/resources/ArcadeData.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

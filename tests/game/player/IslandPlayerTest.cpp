@@ -9,9 +9,9 @@
 #include "game/camera/SmoothCamera.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
 #include "game/economy/WindowManager.h"
 #include "game/player/PlayerMotor.h"
+#include "game/resources/ArcadeData.h"
 #include "game/resources/TreeHealth.h"
 #include "tests/game/GameFixture.h"
 

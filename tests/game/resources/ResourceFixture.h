@@ -24,8 +24,8 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeData.h"
+#include "game/resources/ArcadeManager.h"
 #include "game/resources/PlayerCollectable.h"
 
 namespace restest {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/core/BoostData.h"
 #include "game/core/RD_IdleData.h"
-#include "game/shell/BoostData.h"
 #include "game/shell/TimeManager.h"
 #include "tests/game/GameFixture.h"
 

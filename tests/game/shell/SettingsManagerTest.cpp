@@ -24,9 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Window.h"
 #include "game/core/CD_Panel.h"
-#include "game/core/GameController.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/ReferenceManager.h"
+#include "game/shell/GameController.h"
 #include "tests/support/TempDir.h"
 
 using engine::PlayerPrefs;

@@ -14,7 +14,7 @@
 #include "game/core/RD_IdleData.h"
 #include "game/core/ReferenceManager.h"
 #include "game/core/RewardData.h"
-#include "game/core/Variables.h"
+#include "game/economy/Variables.h"
 #include "tests/support/TempDir.h"
 
 using engine::PlayerPrefs;

@@ -1,4 +1,4 @@
-#include "game/core/GameController.h"
+#include "game/shell/GameController.h"
 
 #include "engine/assets/Content.h"
 #include "engine/physics/BoxCollider.h"
@@ -6,7 +6,6 @@
 #include "game/camera/CameraController.h"
 #include "game/core/GameMechanic.h"
 #include "game/core/GamePreferences.h"
-#include "game/core/Variables.h"
 #include "game/economy/Build.h"
 #include "game/economy/IdleManager.h"
 #include "game/economy/PanelController.h"
@@ -14,13 +13,14 @@
 #include "game/economy/ShopManager.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/Upgrade.h"
+#include "game/economy/Variables.h"
 #include "game/economy/WorldManager.h"
+#include "game/feedback/SFX_Controller.h"
+#include "game/feedback/VFX_Controller.h"
 #include "game/shell/BoostManager.h"
-#include "game/shell/SFX_Controller.h"
 #include "game/shell/SettingsManager.h"
 #include "game/shell/TimeManager.h"
 #include "game/shell/TutorialManager.h"
-#include "game/shell/VFX_Controller.h"
 
 void GameController::Awake() {
   referenceManager = GetComponent<ReferenceManager>();

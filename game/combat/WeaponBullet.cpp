@@ -1,11 +1,11 @@
-#include "game/player/WeaponBullet.h"
+#include "game/combat/WeaponBullet.h"
 
 #include "engine/assets/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 void WeaponBullet::RemoveSoon() {
   // Once: a later call would only push the removal back.

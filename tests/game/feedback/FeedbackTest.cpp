@@ -9,9 +9,9 @@
 #include "engine/device/RecordingVibrator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Runtime.h"
-#include "game/shell/SFX_Controller.h"
-#include "game/shell/VFX_Controller.h"
-#include "game/shell/Vibration.h"
+#include "game/feedback/SFX_Controller.h"
+#include "game/feedback/VFX_Controller.h"
+#include "game/feedback/Vibration.h"
 
 namespace {
 

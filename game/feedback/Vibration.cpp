@@ -1,4 +1,4 @@
-#include "game/shell/Vibration.h"
+#include "game/feedback/Vibration.h"
 
 #include "engine/device/Vibrator.h"
 

@@ -1,4 +1,4 @@
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 #include <exception>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/SmoothCamera.h"
 #include "game/core/IntVariable.h"
-#include "game/economy/ArcadeData.h"
+#include "game/resources/ArcadeData.h"
 #include "game/resources/OnResourceCollect.h"
 
 IntVariable* ArcadeManager::Counter(int32_t index) const {

@@ -1,9 +1,9 @@
-#include "game/player/PlayerWeapon.h"
+#include "game/combat/PlayerWeapon.h"
 
 #include <gtest/gtest.h>
 
-#include "game/player/WeaponBullet.h"
-#include "tests/game/player/CombatScene.h"
+#include "game/combat/WeaponBullet.h"
+#include "tests/game/combat/CombatScene.h"
 
 namespace {
 

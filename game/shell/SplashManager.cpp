@@ -1,4 +1,4 @@
-#include "game/core/SplashManager.h"
+#include "game/shell/SplashManager.h"
 
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/player/PlayerWeapon.h"
+#include "game/combat/PlayerWeapon.h"
 
 #include <array>
 
@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/WeaponBullet.h"
 #include "game/player/AnimationMotor.h"
-#include "game/player/WeaponBullet.h"
 
 void PlayerWeapon::Start() {
   _animation = GetComponent<AnimationMotor>();

@@ -1,10 +1,10 @@
-#include "game/player/PlayerAttack.h"
+#include "game/combat/PlayerAttack.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/game/player/CombatScene.h"
+#include "tests/game/combat/CombatScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/shell/SFX_Controller.h"
+#include "game/feedback/SFX_Controller.h"
 
 #include "engine/audio/AudioSource.h"
 

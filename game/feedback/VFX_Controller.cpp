@@ -1,4 +1,4 @@
-#include "game/shell/VFX_Controller.h"
+#include "game/feedback/VFX_Controller.h"
 
 #include "engine/render/ParticleSystem.h"
 

@@ -11,11 +11,11 @@
 #include <variant>
 
 #include "engine/ui/Text.h"
+#include "game/core/BoostData.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RewardData.h"
-#include "game/core/Variables.h"
-#include "game/shell/BoostData.h"
+#include "game/economy/Variables.h"
 #include "game/shell/BoostManager.h"
 #include "tests/game/GameFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/Variables.h"
+#include "game/economy/Variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/core/BoostData.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/core/RewardData.h"
 #include "game/economy/SavedCount.h"
 #include "game/economy/WelcomeManager.h"
-#include "game/shell/BoostData.h"
 #include "game/util/NumberFormat.h"
 
 using engine::PlayerPrefs;

@@ -1,4 +1,4 @@
-#include "game/economy/ArcadeManager.h"
+#include "game/resources/ArcadeManager.h"
 
 #include <gtest/gtest.h>
 
