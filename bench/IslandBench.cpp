@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
-#include "game/core/Variables.h"
+#include "game/economy/Variables.h"
 
 namespace {
 

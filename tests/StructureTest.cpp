@@ -1,5 +1,6 @@
 // The include rules of the tree, read from the sources: engine modules include
-// each other one way only (no cycle, of two modules or more), reflection
+// each other one way only (no cycle, of two modules or more), and so do game
+// modules; reflection
 // includes no other engine module, no engine module includes the frame runner,
 // the engine never includes the game, the game never the app, and the game has
 // no header that includes every game module.
@@ -52,33 +53,12 @@ std::string ModuleOf(const std::string& path, const std::string& layer) {
   return slash == std::string::npos ? "" : rest.substr(0, slash);
 }
 
-// Every breach of the rules, one line each, naming the files.
-std::vector<std::string> Breaches(const fs::path& root) {
-  std::vector<std::string> out;
-  const auto engine = IncludesUnder(root, "engine");
-  const auto game = IncludesUnder(root, "game");
+// module -> module it includes -> one file that does.
+using Arrows = std::map<std::string, std::map<std::string, std::string>>;
 
-  // module -> module it includes -> one file that does.
-  std::map<std::string, std::map<std::string, std::string>> arrows;
-  for (const auto& inc : engine) {
-    const auto from = ModuleOf(inc.file, "engine");
-    const auto to = ModuleOf(inc.target, "engine");
-    if (inc.target.rfind("game/", 0) == 0 || inc.target.rfind("app/", 0) == 0)
-      out.push_back(inc.file + " includes " + inc.target + ": the engine never includes " +
-                    "the game or the app");
-    if (from.empty() || to.empty() || from == to) continue;
-    arrows[from].emplace(to, inc.file);
-    if (from == "reflect")
-      out.push_back(inc.file + " includes " + inc.target +
-                    ": engine/reflect includes no other engine module");
-    if (to == "runtime")
-      out.push_back(inc.file + " includes " + inc.target +
-                    ": only code above the engine modules reaches the frame runner (see "
-                    "engine/runtime/Runtime.h)");
-  }
-
-  // Cycles: a module that reaches itself through the arrows, named once per cycle
-  // by the path found from its smallest member.
+// Cycles: a module that reaches itself through the arrows, named once per cycle
+// by the path found from its smallest member.
+void Cycles(Arrows& arrows, const std::string& layer, std::vector<std::string>& out) {
   std::set<std::string> reported;
   for (const auto& [start, _] : arrows) {
     std::map<std::string, std::string> cameFrom;
@@ -103,7 +83,7 @@ std::vector<std::string> Breaches(const fs::path& root) {
     std::vector<std::string> cycle{start};
     for (auto at = cameFrom[start]; at != start; at = cameFrom[at])
       cycle.insert(cycle.begin() + 1, at);
-    std::string text = "engine modules include each other:";
+    std::string text = layer + " modules include each other:";
     for (size_t i = 0; i < cycle.size(); ++i) {
       const auto& from = cycle[i];
       const auto& to = cycle[(i + 1) % cycle.size()];
@@ -111,17 +91,49 @@ std::vector<std::string> Breaches(const fs::path& root) {
     }
     if (reported.insert(text).second) out.push_back(text);
   }
+}
 
-  // Game: never the app; no header that includes a header of every game module.
+// Every breach of the rules, one line each, naming the files.
+std::vector<std::string> Breaches(const fs::path& root) {
+  std::vector<std::string> out;
+  const auto engine = IncludesUnder(root, "engine");
+  const auto game = IncludesUnder(root, "game");
+
+  Arrows arrows;
+  for (const auto& inc : engine) {
+    const auto from = ModuleOf(inc.file, "engine");
+    const auto to = ModuleOf(inc.target, "engine");
+    if (inc.target.rfind("game/", 0) == 0 || inc.target.rfind("app/", 0) == 0)
+      out.push_back(inc.file + " includes " + inc.target + ": the engine never includes " +
+                    "the game or the app");
+    if (from.empty() || to.empty() || from == to) continue;
+    arrows[from].emplace(to, inc.file);
+    if (from == "reflect")
+      out.push_back(inc.file + " includes " + inc.target +
+                    ": engine/reflect includes no other engine module");
+    if (to == "runtime")
+      out.push_back(inc.file + " includes " + inc.target +
+                    ": only code above the engine modules reaches the frame runner (see "
+                    "engine/runtime/Runtime.h)");
+  }
+
+  Cycles(arrows, "engine", out);
+
+  // Game: modules one way too; never the app; no header that includes a header
+  // of every game module.
+  Arrows gameArrows;
   std::set<std::string> gameModules;
   std::map<std::string, std::set<std::string>> modulesIncludedBy;
   for (const auto& inc : game) {
-    if (const auto m = ModuleOf(inc.file, "game"); !m.empty()) gameModules.insert(m);
+    const auto from = ModuleOf(inc.file, "game");
+    const auto to = ModuleOf(inc.target, "game");
+    if (!from.empty()) gameModules.insert(from);
     if (inc.target.rfind("app/", 0) == 0)
       out.push_back(inc.file + " includes " + inc.target + ": the game never includes the app");
-    if (const auto m = ModuleOf(inc.target, "game"); !m.empty() && inc.file.ends_with(".h"))
-      modulesIncludedBy[inc.file].insert(m);
+    if (!from.empty() && !to.empty() && from != to) gameArrows[from].emplace(to, inc.file);
+    if (!to.empty() && inc.file.ends_with(".h")) modulesIncludedBy[inc.file].insert(to);
   }
+  Cycles(gameArrows, "game", out);
   for (const auto& [file, modules] : modulesIncludedBy) {
     if (gameModules.size() >= 3 && modules == gameModules)
       out.push_back(file + " includes every game module: include what each file needs instead");
@@ -158,6 +170,7 @@ TEST(StructureTest, NamesEachBrokenRule) {
   Write(tree / "engine/audio/Source.cpp", "#include \"engine/runtime/Runtime.h\"\n");
   Write(tree / "game/core/Player.h", "#include \"app/runner/Script.h\"\n");
   Write(tree / "game/shop/Shop.h", "#include \"game/core/Player.h\"\n");
+  Write(tree / "game/core/Hub.cpp", "#include \"game/shop/Shop.h\"\n");
   Write(tree / "game/all/All.h",
         "#include \"game/all/A.h\"\n#include \"game/core/Player.h\"\n"
         "#include \"game/shop/Shop.h\"\n");
@@ -181,6 +194,10 @@ TEST(StructureTest, NamesEachBrokenRule) {
       << text;
   EXPECT_NE(text.find("game/core/Player.h includes app/runner/Script.h"), std::string::npos)
       << text;
+  EXPECT_NE(text.find("game modules include each other: core -> shop (game/core/Hub.cpp) "
+                      "shop -> core (game/shop/Shop.h)"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("game/all/All.h includes every game module"), std::string::npos) << text;
   EXPECT_EQ(text.find("game/shop/Shop.h includes every"), std::string::npos) << text;
 }
@@ -192,6 +209,9 @@ TEST(StructureTest, OneWayArrowsAndFilesAboveTheModulesPass) {
   Write(tree / "engine/EngineTypes.cpp", "#include \"engine/physics/World.h\"\n");
   Write(tree / "engine/runtime/Runtime.h", "#include \"engine/scene/Scene.h\"\n");
   Write(tree / "engine/reflect/Reflect.h", "#include \"engine/reflect/Asset.h\"\n");
+  Write(tree / "game/shop/Shop.h", "#include \"game/core/Player.h\"\n");
+  Write(tree / "game/core/Player.cpp", "#include \"game/core/Player.h\"\n");
+  Write(tree / "game/GameTypes.cpp", "#include \"game/shop/Register.h\"\n");
   EXPECT_EQ(Joined(Breaches(tree.path())), "");
 }
 
