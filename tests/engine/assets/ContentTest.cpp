@@ -84,7 +84,8 @@ TEST_F(ContentTest, SceneWrittenBackLoadsAsTheSameObjectsAndFields) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     const auto start = line.find_first_not_of(' ');
-    EXPECT_FALSE(start != std::string::npos && (std::isdigit(line[start]) || line[start] == '-'))
+    EXPECT_FALSE(start != std::string::npos &&
+                 (std::isdigit(static_cast<unsigned char>(line[start])) || line[start] == '-'))
         << line;
   }
 
