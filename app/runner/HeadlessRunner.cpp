@@ -9,6 +9,7 @@
 #include "app/runner/ScriptPlayer.h"
 #include "app/runner/StateDump.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/ContentFormat.h"
 #include "engine/assets/ContentWriteContext.h"
 #include "engine/assets/ContentWriter.h"
 #include "engine/audio/RecordingMixer.h"
@@ -174,7 +175,7 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     if (!o.writeSceneFile.empty()) {
       const engine::ContentWriteContext ctx(content.registry(), &content.assets());
       std::ofstream file(o.writeSceneFile);
-      file << engine::WriteScene(runtime.scene(), ctx).dump(1) << "\n";
+      file << engine::FormatContent(engine::WriteScene(runtime.scene(), ctx));
       if (!file) {
         err << "driftwood: cannot write the scene to \"" << o.writeSceneFile << "\"\n";
         runtime.Quit();

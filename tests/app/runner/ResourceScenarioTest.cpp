@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/runner/HeadlessRunner.h"
+#include "engine/assets/ContentFormat.h"
 #include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
@@ -163,7 +164,11 @@ TEST_F(ResourceScenarioTest, WriteSceneKeepsTheTreesAPlanterPlanted) {
                            {"frame": 3, "call": "Forest/Planter:TreesManager.SetPositions"})",
                          5);
   ASSERT_EQ(status, 0) << err.str();
-  const json scene = json::parse(std::ifstream(written));
+  std::stringstream text;
+  text << std::ifstream(written).rdbuf();
+  const json scene = json::parse(text.str());
+  // In the compact form content is written in, which reads back as the same scene.
+  EXPECT_EQ(text.str(), engine::FormatContent(scene));
   const json* forest = nullptr;
   for (const json& o : scene["objects"]) {
     if (o["name"] == "Forest") forest = &o;

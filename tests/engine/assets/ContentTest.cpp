@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+
 #include "engine/assets/Cloner.h"
+#include "engine/assets/ContentFormat.h"
 #include "engine/assets/ContentWriter.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/ContentError.h"
@@ -74,13 +78,23 @@ TEST_F(ContentTest, SceneWrittenBackLoadsAsTheSameObjectsAndFields) {
   content.OpenScene(runtime, "Main");
   const ContentWriteContext writer(registry, &content.assets());
   const nlohmann::json first = WriteScene(runtime.scene(), writer);
+  // Written as content is: a vector on one line, never a number on a line of its own.
+  const std::string text = FormatContent(first);
+  EXPECT_NE(text.find("\"position\": [1.0, 2.0, 3.0]"), std::string::npos) << text;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto start = line.find_first_not_of(' ');
+    EXPECT_FALSE(start != std::string::npos &&
+                 (std::isdigit(static_cast<unsigned char>(line[start])) || line[start] == '-'))
+        << line;
+  }
 
-  // Load the written JSON as a scene of its own and write it again.
+  // Load the written text as a scene of its own and write it again.
   Scene copy("copy");
   {
     Scene::ActivationBatch batch(copy);
     ContentReadContext ctx("written.json", registry, &content.assets());
-    ReadSceneObjects(first, copy, content.names(), ctx);
+    ReadSceneObjects(nlohmann::json::parse(text), copy, content.names(), ctx);
     ctx.RunDeferred();
   }
   const nlohmann::json second = WriteScene(copy, writer);
