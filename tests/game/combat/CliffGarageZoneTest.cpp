@@ -36,11 +36,12 @@ TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
   EXPECT_GT(trap->journeyLength, 0.0f);
 }
 
-// On a phone the cannon is aimed by dragging a finger; it turns with the drag
-// in the same frame and stays put once the finger stops.
+// On a phone the cannon is aimed from the cliff by dragging a finger; it turns
+// with the drag in the same frame and stays put once the finger stops.
 TEST_F(CliffGarageZoneTest, AFingerDragAimsTheCannon) {
   Open();
   Frames(2);
+  Get<ZoneControls>("Cliff/Zone")->Show();  // as the cliff's trigger does on entry
   engine::Transform& cannon = Find("Cliff/Cannon")->transform();
   const float heading = cannon.eulerAngles().y;
   engine::InputFeed::TouchDown(0, {500, 500});
