@@ -77,7 +77,9 @@ TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
 
 namespace {
 
-TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudCountsDownAndEmptiesWhenThePlayerLeaves) {
+// Leaving pauses the countdown and the ring on the HUD keeps showing it; coming
+// back resumes both from there.
+TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   Open();
   Frames(2);
   auto* station = Get<VehicleManager>("Garage/Station");
@@ -86,16 +88,25 @@ TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudCountsDownAndEmptiesWhenThePl
   auto* fill = Get<engine::Image>("Canvas/Hud/GasolineCounter/Ring");
   EXPECT_EQ(fill->fillAmount, 0.0f);  // nothing shows before the player comes
 
-  auto* trigger = Get<ObjectTrigger>("Garage/Station");
-  trigger->triggeredObject = Find("Player");
-  trigger->TriggerEnter.Invoke();
-  Frames(9);  // the first can comes at once, then the countdown to the next
-  EXPECT_GT(fill->fillAmount, 0.5f);
-  EXPECT_LT(fill->fillAmount, 1.0f);
-  trigger->TriggerExit.Invoke();
-  Frames(1);
+  engine::GameObject* player = Find("Player");
+  const engine::Vec3 away = player->transform().position();
+  const engine::Vec3 stationAt = Find("Garage/Station")->transform().position();
+  player->transform().SetPosition(stationAt);
+  Frames(12);  // the first can comes at once, then the countdown to the next
+  ASSERT_TRUE(station->isGiving);
+  const float paused = fill->fillAmount;
+  EXPECT_GT(paused, 0.5f);
+  EXPECT_LT(paused, 1.0f);
+
+  player->transform().SetPosition(away);
+  Frames(30);
   EXPECT_FALSE(station->isGiving);
-  EXPECT_EQ(fill->fillAmount, 0.0f);
+  EXPECT_EQ(fill->fillAmount, paused);
+  EXPECT_EQ(station->gasolineCooldown, paused);
+
+  player->transform().SetPosition(stationAt);
+  Frames(1);
+  EXPECT_EQ(fill->fillAmount, paused - station->decreaseAmount) << "resumed, not restarted";
 }
 
 }  // namespace
