@@ -77,8 +77,8 @@ TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
 
 namespace {
 
-// Leaving pauses the countdown and the ring on the HUD keeps showing it; coming
-// back resumes both from there.
+// Leaving pauses the countdown and puts the ring on the HUD away with it; coming
+// back shows the ring again and resumes both from there.
 TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   Open();
   Frames(2);
@@ -86,7 +86,8 @@ TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   auto* ring = Get<engine::ProgressRing>("Canvas/Hud/GasolineCounter/Ring");
   ASSERT_EQ(station->hb.get(), ring);
   auto* fill = Get<engine::Image>("Canvas/Hud/GasolineCounter/Ring");
-  EXPECT_EQ(fill->fillAmount, 0.0f);  // nothing shows before the player comes
+  engine::GameObject* counter = Find("Canvas/Hud/GasolineCounter");
+  EXPECT_FALSE(counter->activeSelf()) << "nothing shows before the player comes";
 
   engine::GameObject* player = Find("Player");
   const engine::Vec3 away = player->transform().position();
@@ -94,6 +95,7 @@ TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   player->transform().SetPosition(stationAt);
   Frames(12);  // the first can comes at once, then the countdown to the next
   ASSERT_TRUE(station->isGiving);
+  EXPECT_TRUE(counter->activeSelf());
   const float paused = fill->fillAmount;
   EXPECT_GT(paused, 0.5f);
   EXPECT_LT(paused, 1.0f);
@@ -101,11 +103,13 @@ TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   player->transform().SetPosition(away);
   Frames(30);
   EXPECT_FALSE(station->isGiving);
+  EXPECT_FALSE(counter->activeSelf()) << "no ring on the HUD away from the station";
   EXPECT_EQ(fill->fillAmount, paused);
   EXPECT_EQ(station->gasolineCooldown, paused);
 
   player->transform().SetPosition(stationAt);
   Frames(1);
+  EXPECT_TRUE(counter->activeSelf());
   EXPECT_EQ(fill->fillAmount, paused - station->decreaseAmount) << "resumed, not restarted";
 }
 
