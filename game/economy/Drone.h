@@ -1,6 +1,7 @@
 #pragma once
 // A drone that waits, then flies from pointA toward pointB until it is collected
-// or its flight timer runs out, and starts over from pointA.
+// or its flight timer runs out, and starts over from pointA. Collecting it leaves
+// an explosion that is removed once its particles have died out.
 
 #include <boost/describe.hpp>
 #include <vector>

@@ -51,7 +51,14 @@ bool WorldManager::CanAfford() const {
          data->moneyAmountDouble > worldData->worldPrices[shown];
 }
 
+void WorldManager::Update() {
+  engine::Button* purchase = PurchaseButton.get();
+  if (!data || !purchase || !purchase->gameObject().activeInHierarchy()) return;
+  if (data->moneyAmountDouble != checkedMoney_) ButtonChecker();
+}
+
 void WorldManager::ButtonChecker() {
+  if (data) checkedMoney_ = data->moneyAmountDouble;
   BackButton->interactable = slider > 0;
   NextButton->interactable = slider < static_cast<int32_t>(Items.size()) - 1;
   PurchaseButton->interactable = CanAfford();

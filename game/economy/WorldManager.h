@@ -38,6 +38,8 @@ class WorldManager : public engine::Component {
 
   void OnEnableInit(ReferenceManager* hub) { referenceManager = hub; }
   void Start() override;
+  // Income arrives while the window is open: the purchase button follows it.
+  void Update() override;
   void ButtonAction(int32_t value);
   void PurchaseButtonAction();
   void ButtonChecker();
@@ -46,6 +48,8 @@ class WorldManager : public engine::Component {
  private:
   void Refresh();
   bool CanAfford() const;
+
+  double checkedMoney_ = 0.0;  // the money the buttons were last refreshed for
 
   BOOST_DESCRIBE_CLASS(WorldManager, (),
                        (referenceManager, data, worldData, slider, Items, BackButton, NextButton,

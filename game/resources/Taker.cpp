@@ -20,6 +20,11 @@ void Taker::Start() {
   DisableCounterGUI();
 }
 
+void Taker::Update() {
+  if (isTakerAndGiver && !isConverting && TakedObjectsCount > 0 && GiverHasRoom())
+    StartConverting();
+}
+
 void Taker::EnableCounterGUI() {
   counterdisplay::Show(Canvas);
 }

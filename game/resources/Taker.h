@@ -42,6 +42,9 @@ class Taker : public engine::Component {
   engine::EventHook OnConverted;
 
   void Start() override;
+  // A converter whose chain stopped at a full giver goes on once the giver has
+  // room again, without waiting for another delivery.
+  void Update() override;
 
   void TriggerEnter();
   void TriggerStay();

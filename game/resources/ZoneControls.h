@@ -1,8 +1,8 @@
 #pragma once
 // Controls and marks that belong to one place (the cliff cannon's fire button
-// and its aim line): hidden until the player walks in, shown while they are
-// there (and what only works for them, such as the aim line's casting). A
-// zone's ObjectTrigger calls Show on entry and Hide on exit.
+// and aim line, the gasoline station's ring): hidden until the player walks in,
+// shown while they are there (and what only works for them, such as the aim
+// line's casting). A zone's ObjectTrigger calls Show on entry and Hide on exit.
 
 #include <boost/describe.hpp>
 #include <vector>

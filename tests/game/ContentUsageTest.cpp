@@ -84,14 +84,20 @@ std::set<std::string> TypesNamedByContent() {
   return used;
 }
 
+// Assets no field of the game can hold, so no content can place them. They
+// complete the family of shared variables for designers' own components and
+// hooks: the game reads no shared colour, rotation or placement node (colours
+// live on the materials and images that draw them). Any other asset no field
+// can link fails here until it is explained.
+constexpr const char* kLeftForDesigners = "ColorVariable, QuaternionVariable, TransformVariable";
+
 TEST(ContentUsageTest, EveryRegisteredGameTypeIsUsedByTheBuiltInContent) {
   engine::TypeRegistry registry;
   RegisterGameTypes(registry);
   ASSERT_FALSE(Split(registry.Names(true)).empty());
   const Usage usage = FindUnused(registry, TypesNamedByContent());
-  if (!usage.unlinkable.empty())
-    std::cout << "assets no field can link, left to designers' hooks: " << usage.unlinkable << "\n";
   EXPECT_EQ(usage.unused, "") << "registered game types no content file uses";
+  EXPECT_EQ(usage.unlinkable, kLeftForDesigners) << "assets no field can link";
 }
 
 // The rule itself, on a registry of a few types: a base counts through a placed

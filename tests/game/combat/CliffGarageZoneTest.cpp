@@ -36,11 +36,12 @@ TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
   EXPECT_GT(trap->journeyLength, 0.0f);
 }
 
-// On a phone the cannon is aimed by dragging a finger; it turns with the drag
-// in the same frame and stays put once the finger stops.
+// On a phone the cannon is aimed from the cliff by dragging a finger; it turns
+// with the drag in the same frame and stays put once the finger stops.
 TEST_F(CliffGarageZoneTest, AFingerDragAimsTheCannon) {
   Open();
   Frames(2);
+  Get<ZoneControls>("Cliff/Zone")->Show();  // as the cliff's trigger does on entry
   engine::Transform& cannon = Find("Cliff/Cannon")->transform();
   const float heading = cannon.eulerAngles().y;
   engine::InputFeed::TouchDown(0, {500, 500});
@@ -76,25 +77,40 @@ TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
 
 namespace {
 
-TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudCountsDownAndEmptiesWhenThePlayerLeaves) {
+// Leaving pauses the countdown and puts the ring on the HUD away with it; coming
+// back shows the ring again and resumes both from there.
+TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   Open();
   Frames(2);
   auto* station = Get<VehicleManager>("Garage/Station");
   auto* ring = Get<engine::ProgressRing>("Canvas/Hud/GasolineCounter/Ring");
   ASSERT_EQ(station->hb.get(), ring);
   auto* fill = Get<engine::Image>("Canvas/Hud/GasolineCounter/Ring");
-  EXPECT_EQ(fill->fillAmount, 0.0f);  // nothing shows before the player comes
+  engine::GameObject* counter = Find("Canvas/Hud/GasolineCounter");
+  EXPECT_FALSE(counter->activeSelf()) << "nothing shows before the player comes";
 
-  auto* trigger = Get<ObjectTrigger>("Garage/Station");
-  trigger->triggeredObject = Find("Player");
-  trigger->TriggerEnter.Invoke();
-  Frames(9);  // the first can comes at once, then the countdown to the next
-  EXPECT_GT(fill->fillAmount, 0.5f);
-  EXPECT_LT(fill->fillAmount, 1.0f);
-  trigger->TriggerExit.Invoke();
-  Frames(1);
+  engine::GameObject* player = Find("Player");
+  const engine::Vec3 away = player->transform().position();
+  const engine::Vec3 stationAt = Find("Garage/Station")->transform().position();
+  player->transform().SetPosition(stationAt);
+  Frames(12);  // the first can comes at once, then the countdown to the next
+  ASSERT_TRUE(station->isGiving);
+  EXPECT_TRUE(counter->activeSelf());
+  const float paused = fill->fillAmount;
+  EXPECT_GT(paused, 0.5f);
+  EXPECT_LT(paused, 1.0f);
+
+  player->transform().SetPosition(away);
+  Frames(30);
   EXPECT_FALSE(station->isGiving);
-  EXPECT_EQ(fill->fillAmount, 0.0f);
+  EXPECT_FALSE(counter->activeSelf()) << "no ring on the HUD away from the station";
+  EXPECT_EQ(fill->fillAmount, paused);
+  EXPECT_EQ(station->gasolineCooldown, paused);
+
+  player->transform().SetPosition(stationAt);
+  Frames(1);
+  EXPECT_TRUE(counter->activeSelf());
+  EXPECT_EQ(fill->fillAmount, paused - station->decreaseAmount) << "resumed, not restarted";
 }
 
 }  // namespace

@@ -60,14 +60,31 @@ TEST_F(DroneTest, CollectingInFlightRestartsTheWaitFromPointA) {
   EXPECT_EQ(At(), pointA);
   EXPECT_FLOAT_EQ(drone->rewardTime, 0.0f);
   EXPECT_EQ(CountNamed("Explosion"), before + 1);  // clones keep the template's name
+  Frames(120);  // the explosion's particles have died out: the object goes with them
+  EXPECT_EQ(CountNamed("Explosion"), before);
 
-  Frames(2499);
+  Frames(2499 - 120);
   EXPECT_FALSE(drone->move);
   EXPECT_EQ(At(), pointA);
   Frames(1);
   EXPECT_TRUE(drone->move);
   Frames(5);
   EXPECT_NE(At(), pointA);
+}
+
+// Crossing the pad while the drone waits collects nothing: the wait goes on and
+// nothing explodes at the start point.
+TEST_F(DroneTest, CrossingThePadWithoutADroneDoesNothing) {
+  Frames(1000);
+  const float waited = drone->rewardTime;
+  const int before = CountNamed("Explosion");
+  Find("Player")->transform().SetPosition(Find("Hill/DronePad")->transform().position());
+  Frames(5);
+  EXPECT_NEAR(drone->rewardTime, waited + 0.05f, 1e-4f);
+  EXPECT_EQ(CountNamed("Explosion"), before);
+  EXPECT_EQ(At(), pointA);
+  Frames(2500 - 1005);
+  EXPECT_TRUE(drone->move) << "the wait was not restarted";
 }
 
 }  // namespace

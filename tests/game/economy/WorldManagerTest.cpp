@@ -185,4 +185,20 @@ TEST_F(WorldManagerTest, OpeningTheWindowRefreshesThePurchaseButton) {
   EXPECT_FALSE(world->PurchaseButton->interactable);
 }
 
+// Income that passes the price while the window stays open turns the purchase
+// button on without paging, and a loss turns it off again.
+TEST_F(WorldManagerTest, MoneyChangingWhileOpenRefreshesThePurchaseButton) {
+  OpenWorlds();
+  world->ButtonAction(1);  // world 1, 5000
+  Get<WindowManager>("WindowManager")->OpenWorldWindow();
+  Frames(1);
+  EXPECT_FALSE(world->PurchaseButton->interactable);
+  data()->moneyAmountDouble = 6014.0;
+  Frames(1);
+  EXPECT_TRUE(world->PurchaseButton->interactable);
+  data()->moneyAmountDouble = 4999.0;
+  Frames(1);
+  EXPECT_FALSE(world->PurchaseButton->interactable);
+}
+
 }  // namespace

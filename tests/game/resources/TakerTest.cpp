@@ -123,4 +123,34 @@ TEST_F(TakerTest, ConversionStopsWhenTheGiverIsFull) {
   EXPECT_EQ(Count(ResourceType::Type3), 0);
 }
 
+// Taking gifts from the full shelf makes room, and the items still held go on
+// converting without another delivery.
+TEST_F(TakerTest, ConversionResumesWhenTheShelfHasRoomAgain) {
+  Carry(ResourceType::Type3, 4);
+  Taker* taker = MakeTaker(6);
+  Giver* giver = Feed(taker, 2);
+  taker->TriggerEnter();
+  Seconds(4.0);
+  taker->TriggerExit();
+  ASSERT_EQ(giver->CurrentGiftCount, 2);
+  ASSERT_EQ(taker->TakedObjectsCount, 2);
+  ASSERT_FALSE(taker->isConverting);
+
+  giver->CurrentPlayer = player;
+  giver->GiveGift();
+  Seconds(0.3);
+  ASSERT_EQ(giver->CurrentGiftCount, 1);
+  Seconds(2.5);
+  EXPECT_EQ(converted, 3);
+  EXPECT_EQ(taker->TakedObjectsCount, 1);
+  EXPECT_EQ(giver->CurrentGiftCount, 2);
+  EXPECT_FALSE(taker->isConverting) << "full again: the chain stops";
+
+  // A plain taker keeps what it holds.
+  taker->isTakerAndGiver = false;
+  giver->GiveGift();
+  Seconds(2.0);
+  EXPECT_EQ(taker->TakedObjectsCount, 1);
+}
+
 }  // namespace

@@ -102,4 +102,32 @@ TEST_F(ZoneControlsTest, AtTheMarketBothTheSellPanelAndTheIdleButtonTakeTaps) {
   }
 }
 
+// The arrow keys walk the player everywhere; they turn the cannon only while the
+// player is on the cliff, and so does a finger's drag.
+TEST_F(ZoneControlsTest, TheCannonIsAimedOnlyFromTheCliff) {
+  engine::Transform& cannon = Find("Cliff/Cannon")->transform();
+  const auto Hold = [this](engine::Key key, int frames) {
+    engine::InputFeed::KeyDown(key);
+    Frames(frames);
+    engine::InputFeed::KeyUp(key);
+    Frames(30);  // the axis settles back to 0
+  };
+  const float heading = cannon.eulerAngles().y;
+  const engine::Vec3 from = player->transform().position();
+  Hold(engine::Key::RightArrow, 30);
+  EXPECT_GT(glm::distance(player->transform().position(), from), 0.5f) << "the keys walk";
+  EXPECT_FLOAT_EQ(cannon.eulerAngles().y, heading) << "off the cliff";
+  engine::InputFeed::TouchDown(0, {500, 500});
+  Frames(1);
+  engine::InputFeed::TouchMove(0, {520, 500});
+  Frames(1);
+  engine::InputFeed::TouchUp(0);
+  Frames(1);
+  EXPECT_FLOAT_EQ(cannon.eulerAngles().y, heading) << "a drag off the cliff";
+
+  Stand({-3.0f, 0.1f, 16.0f});
+  Hold(engine::Key::RightArrow, 10);
+  EXPECT_GT(cannon.eulerAngles().y, heading + 1.0f) << "on the cliff";
+}
+
 }  // namespace

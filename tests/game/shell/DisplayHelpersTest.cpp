@@ -22,10 +22,15 @@ TEST(FPSDisplayTest, ShowsFramesOverGameTimeAndZeroWithoutGameTime) {
     double delta;
     const char* shown;
   };
-  // Frame lengths that add up exactly, so truncation shows the figure itself.
+  // A steady rate shows its own number, even where its frame length has no
+  // exact binary form and the summed game time ends a hair past the whole second.
   const Case cases[] = {
-      {1.0f, 640, 1.0 / 64, "64 FPS"},   // 640 frames in 10 s of game time
-      {0.5f, 640, 1.0 / 64, "128 FPS"},  // game time at half speed: twice the real rate
+      {1.0f, 600, 1.0 / 60, "60 FPS"},
+      {1.0f, 300, 1.0 / 30, "30 FPS"},
+      {1.0f, 1440, 1.0 / 144, "144 FPS"},
+      {1.0f, 595, 1.0 / 59.5, "59 FPS"},  // a rate between two numbers still truncates
+      {1.0f, 640, 1.0 / 64, "64 FPS"},    // 640 frames in 10 s of game time
+      {0.5f, 640, 1.0 / 64, "128 FPS"},   // game time at half speed: twice the real rate
       {1.0f, 96, 1.0 / 32, "32 FPS"},
       {0.0f, 5, 1.0 / 60, "0 FPS"},  // no game time has passed yet
   };
