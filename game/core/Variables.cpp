@@ -13,6 +13,7 @@
 #include "game/core/RewardData.h"
 #include "game/economy/SavedCount.h"
 #include "game/economy/WelcomeManager.h"
+#include "game/save/IslandSave.h"
 #include "game/shell/BoostData.h"
 #include "game/util/NumberFormat.h"
 
@@ -102,6 +103,7 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
+  IslandSave::StoreLive();
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }
