@@ -48,16 +48,19 @@ Json Saved() {
 }
 }  // namespace
 
-// Ids must be unique: two pieces under one id would restore each other's state.
 void IslandSave::Awake() {
+  CheckIds(scene());
+}
+
+void IslandSave::CheckIds(const engine::Scene& scene) {
   std::map<std::string, const IslandPiece*> seen;
-  for (const IslandPiece* piece : IslandPiece::Live(scene())) {
+  for (const IslandPiece* piece : IslandPiece::Live(scene)) {
     if (piece->saveId.empty()) {
-      throw engine::ContentError(File(scene()), "", Where(*piece) + " has no saveId");
+      throw engine::ContentError(File(scene), "", Where(*piece) + " has no saveId");
     }
     const auto [it, fresh] = seen.emplace(piece->saveId, piece);
     if (!fresh) {
-      throw engine::ContentError(File(scene()), "",
+      throw engine::ContentError(File(scene), "",
                                  Where(*it->second) + " and " + Where(*piece) +
                                      " share the saveId \"" + piece->saveId + "\"");
     }

@@ -40,6 +40,10 @@ class IslandSave : public engine::Component {
 
   bool restored() const { return restored_; }
 
+  // Throws ContentError naming both objects when two pieces of `scene` share an
+  // id (they would restore each other's state), or naming one without an id.
+  static void CheckIds(const engine::Scene& scene);
+
  private:
   void Restore();
   void Store();

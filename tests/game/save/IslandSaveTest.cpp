@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/ContentError.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -207,6 +209,20 @@ TEST_F(IslandSaveTest, AnIslandThatDoesNotParseIsKeptAsideAndTheIslandStartsAfre
   Restart();
   EXPECT_EQ(OnDisk()["strings"]["islandDamaged"], "{\"FarmPatch\": {\"paid\"");
   EXPECT_TRUE(nlohmann::json::parse(OnDisk()["strings"]["island"].get<std::string>()).is_object());
+}
+
+TEST_F(IslandSaveTest, TwoPiecesUnderOneIdAreAContentErrorNamingBoth) {
+  Launch();
+  Frames(1);
+  EXPECT_NO_THROW(IslandSave::CheckIds(runtime->scene()));
+  engine::GameObject* copy = engine::Instantiate(*Find("Farm/Patch"), &Find("Farm")->transform());
+  copy->SetName("Patch2");
+  try {
+    IslandSave::CheckIds(runtime->scene());
+    ADD_FAILURE() << "no error";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.problem(), "\"Farm/Patch\" and \"Farm/Patch2\" share the saveId \"FarmPatch\"");
+  }
 }
 
 }  // namespace
