@@ -28,6 +28,7 @@
 #include "game/resources/TreeHealth.h"
 #include "game/resources/TreesManager.h"
 #include "game/resources/ZoneControls.h"
+#include "game/resources/ZoneSpacing.h"
 
 void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<OnResourceCollect>("OnResourceCollect");
@@ -46,4 +47,5 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TreesManager>("TreesManager");
   registry.AddComponent<CarriedColumnLabel>("CarriedColumnLabel");
   registry.AddComponent<ZoneControls>("ZoneControls");
+  registry.AddComponent<ZoneSpacing>("ZoneSpacing");
 }
