@@ -9,6 +9,7 @@
 #include "game/goals/Register.h"
 #include "game/player/Register.h"
 #include "game/resources/Register.h"
+#include "game/save/Register.h"
 #include "game/shell/Register.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -21,6 +22,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterCameraTypes(registry);
   RegisterCombatTypes(registry);
   RegisterGoalsTypes(registry);
+  RegisterSaveTypes(registry);
 }
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {

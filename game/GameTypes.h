@@ -10,6 +10,7 @@
 //   camera       the rigs that follow the player
 //   resources    harvesting, carrying and trading, and the resource counters
 //   combat       the player's attacks, enemies, towers, vehicles
+//   save         the island kept as the player left it
 //   economy      shops, income, worlds, rewards, and saving the progress
 //   shell        start-up, settings, tutorial, time and boosts; registers the hub
 //   goals        the next goal, its arrow and autoplay

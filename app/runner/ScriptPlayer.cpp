@@ -110,6 +110,7 @@ void ScriptPlayer::Call(const action::Call& call) {
 
 void ScriptPlayer::Set(const action::Set& set) {
   engine::ContentReadContext ctx = Context();
+  ctx.AllowRuntimeFields();
   const nlohmann::json fields = {{set.field, set.value}};
   if (set.asset) {
     engine::DataAsset* asset = content_.assets().FindDataAsset(set.path);

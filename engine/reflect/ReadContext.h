@@ -54,6 +54,11 @@ class ReadContext {
   // Whether {kind: ...} is a registered kind of asset reference ("asset" always is).
   virtual bool KnowsReferenceKind(std::string_view kind) const;
 
+  // Whether run-time state (fields never stored in content) may be written: a
+  // scenario script starts from a state; content stays strict.
+  bool runtimeFields() const { return runtimeFields_; }
+  void AllowRuntimeFields() { runtimeFields_ = true; }
+
   // Short description of a JSON value for messages ("a string \"x\"", "an array").
   static std::string Describe(const nlohmann::json& value);
 
@@ -66,6 +71,7 @@ class ReadContext {
   std::string file_;
   std::string path_;
   std::vector<Fixup> fixups_;
+  bool runtimeFields_ = false;
 };
 
 }  // namespace engine

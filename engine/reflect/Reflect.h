@@ -374,7 +374,7 @@ void ReadFields(const Json& j, T& out, ReadContext& ctx) {
     boost::mp11::mp_for_each<DataMembers<T>>([&](auto d) {
       if (found || key != d.name) return;
       found = true;
-      if (HasFieldAttribute<T, NotStored>(d.name))
+      if (HasFieldAttribute<T, NotStored>(d.name) && !ctx.runtimeFields())
         ctx.Fail("field \"" + key + "\" is run-time state and is not read from content");
       ReadValue(value, out.*d.pointer, ctx);
     });

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/Asset.h"
 
 class RD_IdleData : public engine::DataAsset {
@@ -25,6 +26,14 @@ class RD_IdleData : public engine::DataAsset {
   int32_t Upgrade2 = 1;
   int32_t Upgrade3 = 1;
   int32_t Upgrade4 = 1;
+
+  // Puts the money and the farm worth into the preferences store (not yet on
+  // disk), so a purchase can write them in the same file write as what it cost.
+  void StoreMoney() {
+    moneyAmountFloat = static_cast<float>(moneyAmountDouble);
+    engine::PlayerPrefs::SetFloat("money", moneyAmountFloat);
+    engine::PlayerPrefs::SetFloat("farmValue", static_cast<float>(farmWorth));
+  }
 
   BOOST_DESCRIBE_CLASS(RD_IdleData, (),
                        (gameSpeed, gameLoaded, loadIdleManager, loadBuild, loadUpgrade, loadBoost,

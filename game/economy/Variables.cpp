@@ -14,6 +14,7 @@
 #include "game/core/RewardData.h"
 #include "game/economy/SavedCount.h"
 #include "game/economy/WelcomeManager.h"
+#include "game/save/IslandSave.h"
 #include "game/util/NumberFormat.h"
 
 using engine::PlayerPrefs;
@@ -102,14 +103,13 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
+  IslandSave::StoreLive();
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }
 
 void Variables::StoreMoney(RD_IdleData& data) {
-  data.moneyAmountFloat = static_cast<float>(data.moneyAmountDouble);
-  PlayerPrefs::SetFloat("money", data.moneyAmountFloat);
-  PlayerPrefs::SetFloat("farmValue", static_cast<float>(data.farmWorth));
+  data.StoreMoney();
 }
 
 void Variables::Update() {

@@ -1,9 +1,11 @@
 #include "game/feedback/SFX_Controller.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/feedback/QuietFeedback.h"
 
 namespace {
 void PlayIfSet(const engine::Ref<engine::AudioSource>& source) {
+  if (QuietFeedback::active()) return;
   if (engine::AudioSource* s = source.get()) s->Play();
 }
 }  // namespace

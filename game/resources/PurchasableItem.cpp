@@ -1,5 +1,7 @@
 #include "game/resources/PurchasableItem.h"
 
+#include <algorithm>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -92,6 +94,23 @@ void PurchasableItem::OnPurchased() {
     StartRoutine(ReturnNormalScale(s));
     if (showMeshStart && !showMeshStart->Value()) mesh->SetActive(true);
   }
+  OnPurchasedEvent.Invoke();
+  SetLabel(0);
+}
+
+void PurchasableItem::RestorePaid(int32_t paid, bool purchased) {
+  if (isPurchased) return;
+  if (!purchased) {
+    const int32_t price = Price ? Price->Value() : 0;
+    if (price <= 0) return;
+    runtimePrice = std::clamp(price - paid, 1, price);
+    UpdateText();
+    return;
+  }
+  isPurchased = true;
+  runtimePrice = 0;
+  if (meshFXEnable) SetMaterial(PurchasedMaterial);
+  if (engine::GameObject* mesh = Mesh.get()) mesh->SetActive(true);
   OnPurchasedEvent.Invoke();
   SetLabel(0);
 }

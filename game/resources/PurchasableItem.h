@@ -48,6 +48,10 @@ class PurchasableItem : public engine::Component {
   void TriggerExit();
   void DecreasePrice();
   void OnPurchased();
+  // A saved state put back at load: `paid` of the price, and when purchased the
+  // bought look and OnPurchasedEvent (what the purchase enables) without the
+  // punch. The price left never reaches 0 without the purchase.
+  void RestorePaid(int32_t paid, bool purchased);
   void UpdateText();
   float ReturnOnePercent(float value) const { return value / 100.0f; }
   engine::Routine ReturnNormalScale(engine::Vec3 scale);

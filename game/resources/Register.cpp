@@ -31,6 +31,7 @@
 #include "game/resources/TreeHealth.h"
 #include "game/resources/TreesManager.h"
 #include "game/resources/ZoneControls.h"
+#include "game/resources/ZoneSpacing.h"
 
 void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<OnResourceCollect>("OnResourceCollect");
@@ -51,4 +52,5 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ZoneControls>("ZoneControls");
   registry.AddAsset<ArcadeData>("ArcadeData");
   registry.AddComponent<ArcadeManager>("ArcadeManager");
+  registry.AddComponent<ZoneSpacing>("ZoneSpacing");
 }

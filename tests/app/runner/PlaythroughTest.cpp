@@ -1,6 +1,7 @@
-// The island played by autoplay from a fresh install: the milestones of a first
-// play come within twenty minutes at 60 fps, and a restart on the same
-// preferences file brings the idle side back and goes on.
+// The island played by autoplay from a fresh install, quit and started again
+// halfway: the milestones of a first play come within twenty minutes at 60 fps,
+// what was reached before the restart is there again at once, and a further
+// restart brings the idle side back and goes on.
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,23 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   } restoreEcho{echo};
   testsupport::TempDir dir;
   const std::string prefs = (dir / "prefs.json").string();
-  const Playthrough first = Play(prefs, kTwentyMinutes);
-  ASSERT_EQ(first.status, 0) << first.err;
+  // Halfway the game is quit and started again on the same file: what the first
+  // half bought is back at once, and the second half goes on from there.
+  const Playthrough firstHalf = Play(prefs, kTwentyMinutes / 2);
+  ASSERT_EQ(firstHalf.status, 0) << firstHalf.err;
+  const Playthrough secondHalf = Play(prefs, kTwentyMinutes / 2 + 600);
+  ASSERT_EQ(secondHalf.status, 0) << secondHalf.err;
+  for (const char* kept : {"farm unlocked", "press ground bought", "arena gate opened",
+                           "gun picked up", "a building bought", "a research level bought"}) {
+    if (!firstHalf.frames.contains(kept)) continue;
+    ASSERT_TRUE(secondHalf.frames.contains(kept)) << kept << " was lost by the restart";
+    EXPECT_LE(secondHalf.frames.at(kept), 300) << kept << " came back late";
+  }
+  // Both halves as one play, the second counted from where the first ended.
+  Playthrough first = firstHalf;
+  for (const auto& [name, frame] : secondHalf.frames)
+    first.frames.emplace(name, kTwentyMinutes / 2 + frame);
+  first.out += secondHalf.out;
 
   // The island's own chain: each one needs the one before it (the press stands
   // on its ground, so the ground is bought before any berry is pressed).

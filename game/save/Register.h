@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterSaveTypes(engine::TypeRegistry& registry);
