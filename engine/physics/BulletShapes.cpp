@@ -1,6 +1,7 @@
 #include "engine/physics/BulletShapes.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 

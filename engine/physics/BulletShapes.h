@@ -2,12 +2,14 @@
 // Between our types and Bullet's: vectors, rotations and poses, the Bullet shape
 // for a collider's fields, and whether two such shapes touch.
 
-#include <btBulletCollisionCommon.h>
+#include <LinearMath/btTransform.h>
 
 #include <cmath>
 #include <memory>
 
 #include "engine/math/Math.h"
+
+class btCollisionShape;
 
 namespace engine {
 
