@@ -7,6 +7,17 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/frontend/Meshes.h"
+#include "app/frontend/shaders/DepthFragment.glsl.h"
+#include "app/frontend/shaders/DepthVertex.glsl.h"
+#include "app/frontend/shaders/Fog.glsl.h"
+#include "app/frontend/shaders/LineFragment.glsl.h"
+#include "app/frontend/shaders/LineVertex.glsl.h"
+#include "app/frontend/shaders/LitFragment.glsl.h"
+#include "app/frontend/shaders/LitVertex.glsl.h"
+#include "app/frontend/shaders/ParticleFragment.glsl.h"
+#include "app/frontend/shaders/ParticleVertex.glsl.h"
+#include "app/frontend/shaders/WaterFragment.glsl.h"
+#include "app/frontend/shaders/WaterVertex.glsl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -53,179 +64,9 @@ bool IsGround(engine::PrimitiveType shape, const Mat4& model) {
   return width >= 8.0f && extent.y * 4.0f <= width;
 }
 
-const char* kFog = R"(
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-vec3 Fog(vec3 c, float distance) {
-  float f = clamp((distance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-  return mix(c, uFogColor, f);
-}
-)";
-
-// All but the shadow and the fog is worked out per corner: the face's colour lit
-// by the sky and (unshadowed) by the sun, and where the corner falls in the
-// shadow map. A pixel then costs one shadow lookup, a distance and two mixes,
-// which the software renderer can afford at full screen. (The fog's distance
-// stays per pixel: across a wide sheet it is far from linear.)
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aModel0;
-layout(location = 2) in vec4 aModel1;
-layout(location = 3) in vec4 aModel2;
-layout(location = 4) in vec4 aModel3;
-layout(location = 5) in vec4 aColor;
-layout(location = 6) in vec3 aNormal;
-layout(location = 7) in vec3 aNormal0;
-layout(location = 8) in vec3 aNormal1;
-layout(location = 9) in vec3 aNormal2;
-uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uEye;
-flat out vec4 vShade;  // lit as if in shadow, and the colour's alpha
-flat out vec3 vSun;    // what the sun adds where it is not shadowed
-out vec3 vShadow;      // shadow map coordinates and depth
-out vec3 vRay;         // from the eye
-void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  // Each face's own normal (its three corners share it): flat, low-poly shading.
-  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
-  float facing = max(dot(n, -uLightDir), 0.0);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  // A warm sun over a cool sky; a shadow keeps a quarter of the sun.
-  vec3 sun = aColor.rgb * uLightColor * vec3(1.0, 0.94, 0.84) * (facing * 0.72);
-  vShade = vec4(aColor.rgb * ambient + sun * 0.25, aColor.a);
-  vSun = sun * 0.75;
-  vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
-  vShadow = vec3(p.xy, p.z - 0.002);
-  vRay = world.xyz - uEye;
-  gl_Position = uViewProj * world;
-}
-)";
-
-// Without fog for shapes wholly nearer than where it starts: most of the island.
-std::string LitFragment(bool fog) {
-  return std::string(fog ? "#define FOG\n" : "") + kFog + R"(
-flat in vec4 vShade;
-flat in vec3 vSun;
-in vec3 vShadow;
-in vec3 vRay;
-uniform highp sampler2DShadow uShadowMap;
-out vec4 oColor;
-void main() {
-  // One tap: the linear compare filter blends the four nearest texels. Outside
-  // the map its clear border answers: lit.
-  vec3 c = vShade.rgb + vSun * texture(uShadowMap, vShadow);
-#ifdef FOG
-  c = Fog(c, length(vRay));
-#endif
-  oColor = vec4(c, vShade.a);
-}
-)";
-}
-
-const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aModel0;
-layout(location = 2) in vec4 aModel1;
-layout(location = 3) in vec4 aModel2;
-layout(location = 4) in vec4 aModel3;
-uniform mat4 uViewProj;
-void main() {
-  gl_Position = uViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-}
-)";
-const char* kDepthFragment = R"(
-out vec4 oColor;
-void main() { oColor = vec4(1.0); }
-)";
-
-const char* kWaterVertex = R"(
-layout(location = 0) in vec2 aCorner;
-uniform mat4 uViewProj;
-uniform vec3 uEye;
-uniform float uLevel;
-out vec3 vWorld;
-void main() {
-  vWorld = vec3(uEye.x + aCorner.x * 2000.0, uLevel, uEye.z + aCorner.y * 2000.0);
-  gl_Position = uViewProj * vec4(vWorld, 1.0);
-}
-)";
-std::string WaterFragment() {
-  return std::string(kFog) + R"(
-in vec3 vWorld;
-uniform vec3 uEye;
-uniform vec3 uShallow;
-uniform vec3 uDeep;
-uniform float uTime;
-out vec4 oColor;
-void main() {
-  float d = length(vWorld.xz);
-  vec3 c = mix(uShallow, uDeep, smoothstep(12.0, 60.0, d));
-  // Soft moving ripples: two crossing waves brighten their crests.
-  float w = sin(vWorld.x * 0.9 + uTime * 1.3) * sin(vWorld.z * 0.7 - uTime * 1.1);
-  c += vec3(0.06) * smoothstep(0.55, 0.95, w);
-  oColor = vec4(Fog(c, length(uEye - vWorld)), 1.0);
-}
-)";
-}
-
-const char* kParticleVertex = R"(
-layout(location = 0) in vec2 aCorner;
-layout(location = 1) in vec4 aPositionSize;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-uniform vec3 uRight;
-uniform vec3 uUp;
-out vec2 vCorner;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-  vCorner = aCorner;
-  vColor = aColor;
-  vWorld = aPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aPositionSize.w;
-  gl_Position = uViewProj * vec4(vWorld, 1.0);
-}
-)";
-std::string ParticleFragment() {
-  return std::string(kFog) + R"(
-in vec2 vCorner;
-in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uEye;
-out vec4 oColor;
-void main() {
-  float a = vColor.a * (1.0 - smoothstep(0.38, 0.5, length(vCorner)));
-  if (a <= 0.01) discard;
-  oColor = vec4(Fog(vColor.rgb, length(uEye - vWorld)), a);
-}
-)";
-}
-
-const char* kLineVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-  vColor = aColor;
-  vWorld = aPosition;
-  gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
-std::string LineFragment() {
-  return std::string(kFog) + R"(
-in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uEye;
-out vec4 oColor;
-void main() { oColor = vec4(Fog(vColor.rgb, length(uEye - vWorld)), vColor.a); }
-)";
+// The fragment shaders that call Fog() get it in front.
+std::string Fogged(const char* fragment) {
+  return std::string(shaders::kFog) + fragment;
 }
 
 GLint U(GLuint program, const char* name) {
@@ -263,8 +104,11 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-  const std::string lit = LitFragment(true), litNear = LitFragment(false), water = WaterFragment(),
-                    particle = ParticleFragment(), line = LineFragment();
+  using namespace shaders;
+  // Without fog for shapes wholly nearer than where it starts: most of the island.
+  const std::string lit = "#define FOG\n" + Fogged(kLitFragment), litNear = Fogged(kLitFragment),
+                    water = Fogged(kWaterFragment), particle = Fogged(kParticleFragment),
+                    line = Fogged(kLineFragment);
   if (!(lit_ = gl::Program(kLitVertex, lit.c_str(), error))) return false;
   if (!(litNear_ = gl::Program(kLitVertex, litNear.c_str(), error))) return false;
   if (!(depth_ = gl::Program(kDepthVertex, kDepthFragment, error))) return false;

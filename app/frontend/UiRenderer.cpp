@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/shaders/UiFragment.glsl.h"
+#include "app/frontend/shaders/UiVertex.glsl.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -24,65 +26,6 @@ namespace {
 
 using engine::Color;
 using engine::Rect;
-
-const char* kVertex = R"(
-layout(location = 0) in vec4 aPositionUv;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec4 aLocalHalf;
-layout(location = 3) in vec4 aParams;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vLocalHalf;
-out vec4 vParams;
-void main() {
-  vUv = aPositionUv.zw;
-  vColor = aColor;
-  vLocalHalf = aLocalHalf;
-  vParams = aParams;
-  gl_Position = vec4(aPositionUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// One variant per mode, with or without a radial cut: the software renderer
-// runs every branch of a shader for every pixel, so a panel must not pay for a
-// texture lookup nor a label for the ring's arithmetic.
-const char* kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vLocalHalf;
-in vec4 vParams;
-uniform sampler2D uTexture;
-out vec4 oColor;
-void main() {
-  vec4 c = vColor;
-  vec2 p = vLocalHalf.xy;
-  vec2 half_ = vLocalHalf.zw;
-#if MODE == 0
-  c *= texture(uTexture, vUv);
-#elif MODE == 1
-  c.a *= texture(uTexture, vUv).r;
-#elif MODE == 2
-  // A rounded rectangle, anti-aliased over one pixel.
-  float r = vParams.x;
-  vec2 q = abs(p) - half_ + r;
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  c.a *= clamp(0.5 - d, 0.0, 1.0);
-#else
-  float outer = min(half_.x, half_.y);
-  float d = max(length(p) - outer, outer - vParams.x - length(p));
-  c.a *= clamp(0.5 - d, 0.0, 1.0);
-#endif
-#ifdef RADIAL
-  // Clockwise from the top.
-  float a = atan(p.x, p.y);
-  if (a < 0.0) a += 6.2831853;
-  if (a > vParams.y * 6.2831853) discard;
-#endif
-  if (c.a <= 0.002) discard;
-  oColor = c;
-}
-)";
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -137,10 +80,13 @@ void UiRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
 }
 
 bool UiRenderer::Init(std::string& error) {
+  // One variant per mode, with or without a radial cut: the software renderer
+  // runs every branch of a shader for every pixel, so a panel must not pay for a
+  // texture lookup nor a label for the ring's arithmetic.
   for (int i = 0; i < kPrograms; ++i) {
     const std::string fragment = "#define MODE " + std::to_string(i % 4) + "\n" +
-                                 (i >= 4 ? "#define RADIAL\n" : "") + kFragment;
-    if (!(programs_[i] = gl::Program(kVertex, fragment.c_str(), error))) return false;
+                                 (i >= 4 ? "#define RADIAL\n" : "") + shaders::kUiFragment;
+    if (!(programs_[i] = gl::Program(shaders::kUiVertex, fragment.c_str(), error))) return false;
   }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);

@@ -15,6 +15,8 @@
 // Limits: reparenting a collider under another body, and moving a collider
 // relative to the body it belongs to, take effect when the collider or body is
 // next enabled; a body fast enough to cross a shape within one step can miss it.
+// Its parts: PhysicsEntry (one Bullet object), BulletShapes (shapes and conversions),
+// ContactEvents (the pairs and their calls) and BulletQueries.
 
 #include <memory>
 #include <span>
