@@ -4,6 +4,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <typeindex>
@@ -91,6 +92,44 @@ bool Field(const std::string& name, Json& value, bool readOnly) {
 
 }  // namespace
 
+std::vector<InspectedField> InspectFields(const engine::Component& c,
+                                          const engine::Content& content) {
+  const auto* entry = content.registry().Find(std::type_index(typeid(c)));
+  if (!entry || !entry->write || !entry->read) return {};
+  const engine::ContentWriteContext live(content.registry(), &content.assets(),
+                                         engine::WriteOptions{.runtimeFields = true});
+  Json values = engine::WriteComponent(c, live).value("fields", Json::object());
+  std::vector<InspectedField> out;
+  for (auto& [name, value] : values.items()) {
+    const auto info = std::find_if(entry->fields.begin(), entry->fields.end(),
+                                   [&](const engine::FieldInfo& f) { return f.name == name; });
+    const bool readOnly = info == entry->fields.end() || info->readOnly || info->runtime;
+    out.push_back({name, std::move(value), readOnly});
+  }
+  return out;
+}
+
+std::string EditField(engine::Component& c, engine::Content& content, const std::string& name,
+                      const Json& value) {
+  const auto* entry = content.registry().Find(std::type_index(typeid(c)));
+  if (!entry || !entry->read) return "an undescribed component has no fields to edit";
+  const auto info = std::find_if(entry->fields.begin(), entry->fields.end(),
+                                 [&](const engine::FieldInfo& f) { return f.name == name; });
+  if (info == entry->fields.end()) return entry->name + " has no field \"" + name + "\"";
+  if (info->readOnly || info->runtime) return name + " is shown, not edited";
+  try {
+    engine::ContentReadContext ctx("inspector", content.registry(), &content.assets());
+    std::vector<engine::GameObject*> roots;
+    for (engine::Transform* t : c.gameObject().scene().roots()) roots.push_back(&t->gameObject());
+    ctx.SetRoots(std::move(roots));
+    entry->read(entry->fromComponent(c), Json{{name, value}}, ctx);
+    ctx.RunDeferred();
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 DevTools::DevTools(SDL_Window* window, SDL_GLContext context) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -144,31 +183,9 @@ void DevTools::Component(engine::Component& c, engine::Content& content, int ind
   if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
     bool enabled = c.enabled();
     if (ImGui::Checkbox("enabled", &enabled)) c.SetEnabled(enabled);
-    if (entry && entry->write && entry->read) {
-      // Fields content can set are editable; live state (fields never stored)
-      // is shown read-only.
-      const engine::ContentWriteContext stored(content.registry(), &content.assets());
-      const engine::ContentWriteContext live(content.registry(), &content.assets(),
-                                             engine::WriteOptions{.runtimeFields = true});
-      const Json editable = engine::WriteComponent(c, stored).value("fields", Json::object());
-      Json all = engine::WriteComponent(c, live).value("fields", Json::object());
-      for (auto& [name, value] : all.items()) {
-        const bool readOnly = !editable.contains(name);
-        if (!Field(name, value, readOnly)) continue;
-        try {
-          engine::ContentReadContext ctx("inspector", content.registry(), &content.assets());
-          std::vector<engine::GameObject*> roots;
-          for (engine::Transform* t : c.gameObject().scene().roots()) {
-            roots.push_back(&t->gameObject());
-          }
-          ctx.SetRoots(std::move(roots));
-          entry->read(entry->fromComponent(c), Json{{name, value}}, ctx);
-          ctx.RunDeferred();
-          error_.clear();
-        } catch (const std::exception& e) {
-          error_ = e.what();
-        }
-      }
+    for (InspectedField& field : InspectFields(c, content)) {
+      if (Field(field.name, field.value, field.readOnly))
+        error_ = EditField(c, content, field.name, field.value);
     }
   }
   ImGui::PopID();

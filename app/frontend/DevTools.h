@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -17,6 +19,21 @@ class Transform;
 }  // namespace engine
 
 namespace driftwood {
+
+// A component's field as the inspector lists it: its live value, and whether it
+// is only shown (live state that is never stored, or a field marked read-only).
+struct InspectedField {
+  std::string name;
+  nlohmann::json value;
+  bool readOnly = false;
+};
+// The component's reflected fields by name; none for an unregistered type.
+std::vector<InspectedField> InspectFields(const engine::Component& component,
+                                          const engine::Content& content);
+// Sets field `name` from `value` as content would. A read-only field is left as
+// it is; an empty result means done, anything else is the reason it was not.
+std::string EditField(engine::Component& component, engine::Content& content,
+                      const std::string& name, const nlohmann::json& value);
 
 class DevTools {
  public:

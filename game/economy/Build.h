@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,53 +13,35 @@
 #include "engine/math/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TemplateRef.h"
-#include "game/core/ReferenceManager.h"
 #include "game/core/ShowOnlyAttribute.h"
-#include "game/core/Singleton.h"
+#include "game/economy/BuildItem.h"
+#include "game/economy/RowShop.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-class RectTransform;
-class Text;
 class Transform;
 }  // namespace engine
-class BuildItem;
 class CD_Build;
-class GamePreferences;
 class RD_Build;
-class RD_IdleData;
-class RD_StatsData;
 
-class Build : public Singleton<Build> {
+class Build : public RowShop<Build, BuildItem> {
  public:
   static constexpr const char* kObjectName = "Build";
 
-  engine::Ref<ReferenceManager> referenceManager;
-  GamePreferences* gamePreferences = nullptr;
   CD_Build* cd_Build = nullptr;
   RD_Build* rd_Build = nullptr;
-  RD_IdleData* data = nullptr;
-  RD_StatsData* statsData = nullptr;
-  engine::Ref<engine::RectTransform> ShopContainer;
   std::vector<engine::Ref<engine::Button>> buildButtons;
-  std::vector<engine::Ref<engine::Image>> statusImages;
-  std::vector<engine::Ref<engine::Text>> statusTexts;
-  std::vector<engine::Ref<engine::Text>> priceTexts;
   int32_t buildObjectsLength = 0;
   engine::Ref<BuildItem> currentItem;
   // Counted at start-up from the configuration, not set by hand.
   static constexpr std::tuple fieldAttributes{
       engine::FieldAttribute{"buildObjectsLength", ShowOnlyAttribute{}}};
 
-  void OnEnableInit(ReferenceManager* hub) { referenceManager = hub; }
-  void Initialize();
-  void GetVariables();
-  void CreatePrefabs();
-  void LoadIsland();
+  void CreatePrefabs() { CreateRows(); }
+  void LoadIsland() { ShowRows(); }
   void BuildButton(int32_t buttonID);
-  void AddAmountToTotalBuildSpent(int32_t amount);
+  void AddAmountToTotalBuildSpent(int32_t amount) { AddSpent(amount); }
   engine::GameObject* BuildObject(const engine::TemplateRef& prefab, engine::Vec3 position,
                                   engine::Transform* parent, const std::string& name,
                                   engine::Vec3 scale);
@@ -66,15 +49,28 @@ class Build : public Singleton<Build> {
                                engine::Vec3 scale, engine::Color color);
 
  private:
+  friend RowShop;
+  static constexpr Keys kKeys{"build_count", "build_price", "BuildButton_", 1};
+  static constexpr auto kRowButton = &BuildItem::buildButtonGUI;
+  bool HasConfig() const { return cd_Build && rd_Build; }
+  bool LoadRequested() const;
+  size_t ItemCount() const;
+  const engine::TemplateRef& RowTemplate() const;
+  std::vector<int32_t>& Amounts();
+  std::vector<int32_t>& Prices();
+  std::vector<engine::Ref<engine::Button>>& Buttons() { return buildButtons; }
+  int32_t& RowCount() { return buildObjectsLength; }
+  // An item's placement points cap its copies; counts past the items are kept as stored.
+  std::optional<int32_t> Limit(size_t i) const;
+  void SetUpRow(BuildItem& row, size_t i);
+  // The bought buildings are recreated from the counts, then the game is loaded.
+  void RowsShown(size_t shown);
   // The n-th copy of an item stands on its n-th placement point, for purchases and
   // restores alike.
   void PlaceCopy(size_t item, int32_t copyIndex);
-  bool HasData() const;
 
-  BOOST_DESCRIBE_CLASS(Build, (),
-                       (referenceManager, gamePreferences, cd_Build, rd_Build, data, statsData,
-                        ShopContainer, buildButtons, statusImages, statusTexts, priceTexts,
-                        buildObjectsLength, currentItem, Initialize, BuildButton,
-                        AddAmountToTotalBuildSpent),
+  BOOST_DESCRIBE_CLASS(Build, (RowShop),
+                       (cd_Build, rd_Build, buildButtons, buildObjectsLength, currentItem,
+                        BuildButton, AddAmountToTotalBuildSpent),
                        (), ())
 };

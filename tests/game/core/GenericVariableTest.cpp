@@ -105,6 +105,7 @@ struct Marked {
       engine::FieldAttribute{"targetTag", TagAttribute{true}},
       engine::FieldAttribute{"length", ShowOnlyAttribute{}}};
 };
+BOOST_DESCRIBE_STRUCT(Marked, (), (targetTag, length))
 static_assert(HasFieldAttribute<Marked, ShowOnlyAttribute>("length"));
 static_assert(!HasFieldAttribute<Marked, ShowOnlyAttribute>("targetTag"));
 static_assert(FindFieldAttribute<Marked, TagAttribute>("targetTag")->UseDefaultTagFieldDrawer);

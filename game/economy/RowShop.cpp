@@ -1,0 +1,152 @@
+#include "game/economy/RowShop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/Content.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GamePreferences.h"
+#include "game/core/RD_IdleData.h"
+#include "game/core/RD_StatsData.h"
+#include "game/economy/Build.h"
+#include "game/economy/IdleManager.h"
+#include "game/economy/SavedCount.h"
+#include "game/economy/ShopBar.h"
+#include "game/economy/StatsManager.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/Variables.h"
+#include "game/feedback/SFX_Controller.h"
+#include "game/feedback/Vibration.h"
+
+using engine::PlayerPrefs;
+
+template <class Derived, class Row>
+bool RowShop<Derived, Row>::HasData() const {
+  return gamePreferences && data && shop().HasConfig();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::Initialize() {
+  if (HasData() && shop().LoadRequested()) GetVariables();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::GetVariables() {
+  if (!HasData()) return;
+  // Without a container there are no rows; the count is set only once the
+  // container is there, so the buttons of a shop without rows do nothing.
+  const auto length = static_cast<int32_t>(shop().ItemCount());
+  ShopContainer->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           static_cast<float>(length) * 250.0f + 250.0f);
+  shop().RowCount() = length;
+  std::vector<int32_t>& amounts = shop().Amounts();
+  std::vector<int32_t>& prices = shop().Prices();
+  for (size_t i = 0; i < amounts.size(); ++i) {
+    const std::string index = std::to_string(i);
+    const std::string countKey = Derived::kKeys.count + index;
+    // A count outside 0..limit would show past a full bar or sell past it.
+    const std::optional<int32_t> limit = shop().Limit(i);
+    amounts[i] = limit ? SavedCount::Restore(countKey, *limit) : PlayerPrefs::GetInt(countKey);
+    // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
+    const int32_t price = PlayerPrefs::GetInt(Derived::kKeys.price + index);
+    if (price > 1 && i < prices.size()) prices[i] = price;
+  }
+  CreateRows();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::CreateRows() {
+  if (!HasData()) return;
+  const auto count = static_cast<size_t>(shop().RowCount());
+  std::vector<engine::Ref<engine::Button>>& buttons = shop().Buttons();
+  priceTexts.assign(count, {});
+  statusTexts.assign(count, {});
+  statusImages.assign(count, {});
+  buttons.assign(count, {});
+  for (size_t i = 0; i < count; ++i) {
+    engine::GameObject* object =
+        engine::Instantiate(shop().RowTemplate(), &ShopContainer->transform());
+    Row* row = object ? object->GetComponent<Row>() : nullptr;
+    if (!row) return;
+    row->btnNo = static_cast<int32_t>(i);
+    shop().SetUpRow(*row, i);
+    priceTexts[i] = row->priceText;
+    statusTexts[i] = row->statusText;
+    statusImages[i] = row->statusImage;
+    buttons[i] = row->*Derived::kRowButton;
+    object->SetName(Derived::kKeys.row + std::to_string(i));
+  }
+  ShowRows();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::ShowRows() {
+  if (!HasData()) return;
+  const std::vector<int32_t>& amounts = shop().Amounts();
+  const size_t count =
+      std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), statusImages.size(),
+                statusTexts.size(), priceTexts.size(), amounts.size(), shop().Prices().size()});
+  for (size_t i = 0; i < count; ++i) {
+    ShopBar::Show(*statusImages[i],
+                  static_cast<float>(amounts[i]) / static_cast<float>(*shop().Limit(i)));
+    ShowLabels(i);
+  }
+  shop().RowsShown(count);
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::ShowLabels(size_t i) {
+  statusTexts[i]->text = "x" + std::to_string(shop().Amounts()[i]);
+  priceTexts[i]->text = "$" + std::to_string(shop().Prices()[i]);
+}
+
+template <class Derived, class Row>
+bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
+  if (!HasData() || buttonID < 0) return false;
+  const auto i = static_cast<size_t>(buttonID);
+  std::vector<int32_t>& amounts = shop().Amounts();
+  std::vector<int32_t>& prices = shop().Prices();
+  // A row that was never made (a missing reference ended start-up) sells nothing.
+  if (i >= std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), amounts.size(),
+                     prices.size(), statusImages.size(), statusTexts.size(), priceTexts.size()}) ||
+      !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
+    return false;
+  }
+  const int32_t limit = *shop().Limit(i);
+  if (!(data->moneyAmountDouble > prices[i]) || amounts[i] >= limit) return false;
+
+  if (gamePreferences->SFX) SFX_Controller::Instance()->PlayClickSound();
+  if (gamePreferences->Vibration) Vibration::Vibrate(200);
+  IdleManager::Instance()->DecreaseMoney(prices[i]);
+  if (gamePreferences->Stats) AddSpent(prices[i]);
+
+  amounts[i] += 1;
+  // Prices are 32-bit; the limits keep the last doubling in range.
+  prices[i] = static_cast<int32_t>(static_cast<uint32_t>(prices[i]) * 2u);
+  ShowLabels(i);
+  ShopBar::Flash(*statusImages[i], static_cast<float>(amounts[i]) / static_cast<float>(limit));
+
+  const std::string index = std::to_string(i);
+  PlayerPrefs::SetInt(Derived::kKeys.count + index, amounts[i]);
+  PlayerPrefs::SetInt(Derived::kKeys.price + index, prices[i]);
+  // The money goes in the same write: a kill after it must not keep the
+  // purchase and the money both.
+  Variables::StoreMoney(*data);
+  PlayerPrefs::Save();
+  return true;
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::AddSpent(int32_t amount) {
+  const int32_t entry = Derived::kKeys.statEntry;
+  if (!statsData || statsData->stats.size() <= static_cast<size_t>(entry)) return;
+  statsData->stats[static_cast<size_t>(entry)].value += amount;
+  StatsManager::Instance()->LoadSpesificStat(entry);
+}
+
+template class RowShop<Build, BuildItem>;
+template class RowShop<Upgrade, UpgradeItem>;

@@ -1,0 +1,29 @@
+#pragma once
+// What every row of the build and research shop windows shows: icon, title,
+// description, a fill bar, a count and a price. The rows add their own button
+// and their click, which names their shop.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class ShopRow : public engine::Component {
+ public:
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Text> titleText;
+  engine::Ref<engine::Text> descText;
+  engine::Ref<engine::Image> statusImage;
+  engine::Ref<engine::Text> statusText;
+  engine::Ref<engine::Text> priceText;
+  int32_t btnNo = 0;  // the row index, set when the row is made
+
+  BOOST_DESCRIBE_CLASS(ShopRow, (),
+                       (iconImage, titleText, descText, statusImage, statusText, priceText, btnNo),
+                       (), ())
+};
