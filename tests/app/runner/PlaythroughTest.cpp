@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "app/runner/HeadlessRunner.h"
-#include "engine/log/Debug.h"
 #include "game/goals/Milestones.h"
+#include "tests/support/QuietRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -48,12 +48,8 @@ nlohmann::json Prefs(const std::string& path) {
 }
 
 TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSide) {
-  const bool echo = engine::Debug::echo();
-  engine::Debug::SetEcho(false);  // the run's own log lines, thousands of them
-  struct RestoreEcho {
-    bool on;
-    ~RestoreEcho() { engine::Debug::SetEcho(on); }
-  } restoreEcho{echo};
+  // The run's own log lines, thousands of them, stay off standard error.
+  const engine::RunContext quiet(testsupport::QuietRun());
   testsupport::TempDir dir;
   const std::string prefs = (dir / "prefs.json").string();
   const Playthrough first = Play(prefs, kTwentyMinutes);
