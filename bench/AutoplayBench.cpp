@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/runner/HeadlessRunner.h"
-#include "engine/log/Debug.h"
+#include "engine/runtime/RunContext.h"
 
 namespace {
 
@@ -34,7 +34,10 @@ double PeakMemoryMiB() {
 
 void BM_AutoplayHour(benchmark::State& state) {
   const auto prefs = std::filesystem::temp_directory_path() / "driftwood-bench-autoplay.json";
-  engine::Debug::SetEcho(false);
+  // The runner's own context nests in this one and keeps its log off standard error.
+  engine::RunSettings quiet;
+  quiet.logEcho = false;
+  const engine::RunContext run(quiet);
   const bool reset = ResetPeakMemory();
   for (auto _ : state) {
     std::filesystem::remove(prefs);

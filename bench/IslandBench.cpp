@@ -6,11 +6,9 @@
 
 #include <filesystem>
 
-#include "engine/assets/Content.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Session.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "game/economy/Variables.h"
 
@@ -23,12 +21,13 @@ void BM_IslandFrame(benchmark::State& state) {
     engine::RunSettings settings;
     settings.prefsFile = prefs;
     settings.logEcho = false;
-    engine::RunContext run(settings);
-    engine::TypeRegistry registry;
-    RegisterContentTypes(registry);
-    engine::Runtime runtime;
-    engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
-    content.OpenScene(runtime, "Island");
+    engine::Session session(settings, RegisterContentTypes);
+    session.Load(DRIFTWOOD_CONTENT_DIR);
+    if (!session.Open("Island")) {
+      state.SkipWithError("no Island scene");
+      return;
+    }
+    engine::Runtime& runtime = session.runtime();
     if (engine::GameObject* saver = runtime.scene().Find("Variables")) {
       if (auto* variables = saver->GetComponent<Variables>()) variables->autoSaveInterval = 0.0f;
     }
@@ -51,13 +50,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     engine::RunSettings settings;
     settings.prefsFile = prefs;
     settings.logEcho = false;
-    engine::RunContext run(settings);
-    engine::TypeRegistry registry;
-    RegisterContentTypes(registry);
-    engine::Runtime runtime;
-    engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
-    content.OpenScene(runtime, content.startScene());
-    runtime.Step(1.0 / 60);
+    engine::Session session(settings, RegisterContentTypes);
+    session.Load(DRIFTWOOD_CONTENT_DIR);
+    session.Open();
+    session.runtime().Step(1.0 / 60);
   }
   std::filesystem::remove(prefs);
 }

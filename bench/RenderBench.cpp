@@ -21,10 +21,9 @@
 #include "engine/assets/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Session.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -38,7 +37,7 @@ void BM_RenderIsland(benchmark::State& state) {
   settings.screenHeight = static_cast<int>(state.range(1));
   settings.prefsFile = prefs;
   settings.logEcho = false;
-  std::optional<engine::RunContext> run(std::in_place, settings);
+  std::optional<engine::Session> session(std::in_place, settings, RegisterContentTypes);
   driftwood::GameWindow window;
   driftwood::GameWindow::Options o;
   o.width = static_cast<int>(state.range(0));
@@ -50,11 +49,9 @@ void BM_RenderIsland(benchmark::State& state) {
     return;
   }
   engine::PlayerPrefs::SetInt("HasPlayed", 1);
-  engine::TypeRegistry registry;
-  RegisterContentTypes(registry);
-  engine::Runtime runtime;
-  engine::Content content(DRIFTWOOD_CONTENT_DIR, registry);
-  content.OpenScene(runtime, "Island");
+  session->Load(DRIFTWOOD_CONTENT_DIR);
+  session->Open("Island");
+  engine::Runtime& runtime = session->runtime();
   for (int i = 0; i < state.range(2); ++i) {
     engine::GameObject* cube =
         engine::CreatePrimitive(runtime.scene(), engine::PrimitiveType::Cube);
@@ -90,7 +87,7 @@ void BM_RenderIsland(benchmark::State& state) {
   state.counters["ms_per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  run.reset();
+  session.reset();
   std::filesystem::remove(prefs);
 }
 BENCHMARK(BM_RenderIsland)

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/assets/Content.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Session.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
@@ -25,12 +24,12 @@ constexpr double kFrame = 1.0 / 60;
 
 // The island past its start-up, for the length of one benchmark.
 struct Island {
-  explicit Island(const std::filesystem::path& prefs) : run(Settings(prefs)) {
-    RegisterContentTypes(registry);
-    content.emplace(DRIFTWOOD_CONTENT_DIR, registry);
-    content->OpenScene(runtime, "Island");
-    runtime.Run(200, kFrame);
-    player = runtime.scene().Find("Player");
+  explicit Island(const std::filesystem::path& prefs)
+      : session(Settings(prefs), RegisterContentTypes) {
+    session.Load(DRIFTWOOD_CONTENT_DIR);
+    session.Open("Island");
+    runtime().Run(200, kFrame);
+    player = runtime().scene().Find("Player");
     stack = player->GetComponent<PlayerCollectable>();
   }
   static engine::RunSettings Settings(const std::filesystem::path& prefs) {
@@ -40,10 +39,10 @@ struct Island {
     return settings;
   }
 
-  engine::RunContext run;
-  engine::TypeRegistry registry;
-  engine::Runtime runtime;
-  std::optional<engine::Content> content;
+  engine::Runtime& runtime() { return session.runtime(); }
+  engine::Content& content() { return session.content(); }
+
+  engine::Session session;
   engine::GameObject* player = nullptr;
   PlayerCollectable* stack = nullptr;
 };
@@ -63,10 +62,10 @@ void BM_FullColumnRestackEveryFrame(benchmark::State& state) {
       for (int i = 0; i < most; ++i)
         island.stack->Collect(island.player->transform().position(), kind);
     }
-    island.runtime.Run(30, kFrame);  // every flight has landed
+    island.runtime().Run(30, kFrame);  // every flight has landed
     for (auto _ : state) {
       island.stack->SetPositionsRight();
-      island.runtime.Step(kFrame);
+      island.runtime().Step(kFrame);
     }
     state.counters["carried"] = island.stack->TotalCollectedCount;
   }
@@ -78,8 +77,8 @@ void BM_FiftyPressesConverting(benchmark::State& state) {
   const auto prefs = PrefsFile();
   {
     Island island(prefs);
-    engine::GameObject* pressTemplate = island.content->assets().FindTemplate("zones/Press");
-    const auto* berry = island.content->assets().Get<GameObjectVariable>("Item_Berry");
+    engine::GameObject* pressTemplate = island.content().assets().FindTemplate("zones/Press");
+    const auto* berry = island.content().assets().Get<GameObjectVariable>("Item_Berry");
     std::vector<Taker*> takers;
     std::vector<Giver*> shelves;
     std::vector<PurchasableItem*> grounds;
@@ -89,11 +88,11 @@ void BM_FiftyPressesConverting(benchmark::State& state) {
                                       100.0f + 8.0f * static_cast<float>(i / 10)});
       grounds.push_back(press->GetComponentInChildren<PurchasableItem>());
     }
-    island.runtime.Run(2, kFrame);
+    island.runtime().Run(2, kFrame);
     for (PurchasableItem* ground : grounds) ground->OnPurchased();
-    island.runtime.Run(2, kFrame);  // the stations wake
-    for (Taker* t : island.runtime.scene().FindObjectsOfType<Taker>()) takers.push_back(t);
-    for (Giver* g : island.runtime.scene().FindObjectsOfType<Giver>()) {
+    island.runtime().Run(2, kFrame);  // the stations wake
+    for (Taker* t : island.runtime().scene().FindObjectsOfType<Taker>()) takers.push_back(t);
+    for (Giver* g : island.runtime().scene().FindObjectsOfType<Giver>()) {
       if (g->isGeneratingWithResource) {
         g->CurrentPlayer = island.player;
         shelves.push_back(g);
@@ -114,7 +113,7 @@ void BM_FiftyPressesConverting(benchmark::State& state) {
       }
       // The column stays at the limit: drop what was taken so collecting goes on.
       island.stack->CurrentCollectedCounts[4]->Value(0);
-      island.runtime.Step(kFrame);
+      island.runtime().Step(kFrame);
     }
     state.counters["stations"] = static_cast<double>(takers.size() + shelves.size());
     state.counters["juice_on_shelves"] =

@@ -16,10 +16,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Session.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -120,8 +119,7 @@ struct Frontend::Services {
   std::optional<RecordingTee> recorded;  // over `mixer`, when sounds are written down
   engine::DesktopVibrator vibrator;
   // After the back ends it points at, so it lets go of them first.
-  std::optional<engine::RunContext> run;
-  engine::TypeRegistry registry;
+  std::optional<engine::Session> session;
   std::map<SDL_FingerID, int> fingers;
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
   std::unique_ptr<DevTools> inspector;
@@ -132,8 +130,7 @@ Frontend::Frontend(WindowOptions options) : options_(std::move(options)) {}
 
 Frontend::~Frontend() {
   Quit();
-  content_.reset();
-  runtime_.reset();
+  if (services_ && services_->session) services_->session->Close(false);
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
   if (services_) services_->inspector.reset();
 #endif
@@ -171,32 +168,43 @@ bool Frontend::Start(std::string& error) {
                            ? engine::PreferenceStore::DefaultPath()
                            : std::filesystem::path(options_.run.prefsFile);
   settings.logEcho = engine::Debug::echo();
-  services_->run.emplace(settings);
-  if (services_->run->prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
+  engine::Session& session = services_->session.emplace(settings, RegisterContentTypes);
+  if (session.run().prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
     error = engine::PlayerPrefs::store().refusal();
     prefsRefused_ = true;
     return false;
   }
-  RegisterContentTypes(services_->registry);
-  runtime_ = std::make_unique<engine::Runtime>();
-  content_ = std::make_unique<engine::Content>(contentDir, services_->registry);
-  const std::string scene =
-      options_.run.scene.empty() ? content_->startScene() : options_.run.scene;
-  if (!content_->HasScene(scene)) {
-    error = "--scene \"" + scene + "\" is not a scene of the project";
+  session.Load(contentDir);
+  if (!session.Open(options_.run.scene)) {
+    error = "--scene \"" + session.sceneName() + "\" is not a scene of the project";
     return false;
   }
-  content_->OpenScene(*runtime_, scene);
-  if (options_.run.autoplay) autoplay_ = std::make_unique<Autoplay>();
+  // As in the headless runner: the game's input for a frame is fed at its start,
+  // inside it.
+  if (options_.run.autoplay) {
+    autoplay_ = std::make_unique<Autoplay>();
+    session.runtime().SetFrameStart(
+        [this] { autoplay_->Apply(runtime().scene(), static_cast<float>(frameDelta_)); });
+  }
   return true;
 }
 
+engine::Runtime& Frontend::runtime() {
+  return services_->session->runtime();
+}
+
+const engine::Content& Frontend::content() const {
+  return services_->session->content();
+}
+
 void Frontend::Quit() {
-  if (runtime_ && !runtime_->hasQuit()) runtime_->Quit();
+  if (services_ && services_->session && services_->session->loaded() && !runtime().hasQuit()) {
+    runtime().Quit();
+  }
 }
 
 void Frontend::Handle(const SDL_Event& e) {
-  auto& rt = *runtime_;
+  auto& rt = runtime();
   const float h = static_cast<float>(window_->height());
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_->window(), &ww, &wh);
@@ -306,14 +314,16 @@ bool Frontend::Frame(double deltaSeconds) {
     Handle(e);
   }
   if (closed_) return false;
-  if (autoplay_) autoplay_->Apply(runtime_->scene(), static_cast<float>(deltaSeconds));
-  runtime_->Step(deltaSeconds);
-  window_->Draw(runtime_->scene());
+  engine::Runtime& rt = runtime();
+  frameDelta_ = deltaSeconds;
+  rt.Step(deltaSeconds);
+  window_->Draw(rt.scene());
 #if defined(DRIFTWOOD_INSPECTOR) && !defined(__EMSCRIPTEN__)
-  services_->inspector->Draw(runtime_->scene(), *content_, deltaSeconds, gl::stats().drawCalls);
+  services_->inspector->Draw(rt.scene(), services_->session->content(), deltaSeconds,
+                             gl::stats().drawCalls);
 #endif
   window_->Present();
-  return !closed_ && !runtime_->hasQuit();
+  return !closed_ && !rt.hasQuit();
 }
 
 const engine::RecordingMixer* Frontend::sounds() const {

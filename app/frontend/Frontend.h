@@ -72,8 +72,8 @@ class Frontend {
   // Delivers the quit (the game saves) once.
   void Quit();
 
-  engine::Runtime& runtime() { return *runtime_; }
-  const engine::Content& content() const { return *content_; }
+  engine::Runtime& runtime();
+  const engine::Content& content() const;
   // The desktop inspector (F1) is showing; always false without one.
   bool inspectorOpen() const;
   // Selects an object in the inspector (as a click on its row in the tree does).
@@ -90,9 +90,8 @@ class Frontend {
   WindowOptions options_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameWindow> window_;
-  std::unique_ptr<engine::Runtime> runtime_;
-  std::unique_ptr<engine::Content> content_;
   std::unique_ptr<Autoplay> autoplay_;  // --autoplay: the game plays itself
+  double frameDelta_ = 0.0;             // of the frame being stepped, for autoplay
   bool closed_ = false;
 };
 

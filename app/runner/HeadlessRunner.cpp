@@ -17,9 +17,8 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/ContentError.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/runtime/Session.h"
 #include "game/GameTypes.h"
 #include "game/goals/Autoplay.h"
 #include "game/goals/Milestones.h"
@@ -117,31 +116,28 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
   // A dump on standard output keeps the log lines out of it.
   settings.logEcho = !dumpToStdout && engine::Debug::echo();
   // The preferences file stays locked for the run only: the caller may open it next.
-  engine::RunContext run(settings);
-  if (run.prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
+  engine::Session session(settings, RegisterContentTypes);
+  if (session.run().prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
     err << "driftwood: " << engine::PlayerPrefs::store().refusal() << "\n";
     return kExitBadCommandLine;
   }
 
   // From here on a request to end the process ends the run as a quit does.
   TerminateRequests terminate;
-  engine::TypeRegistry registry;
-  RegisterContentTypes(registry);
-
-  engine::Runtime runtime;
-  // Long work inside a frame stops for it too.
-  runtime.SetInterruptFlag(terminate.flag());
-  std::string sceneName;
   try {
-    engine::Content content(o.contentDir.empty() ? DefaultContentDir() : o.contentDir, registry);
-    sceneName = o.scene.empty() ? content.startScene() : o.scene;
-    if (!content.HasScene(sceneName)) {
-      err << "driftwood: --scene \"" << sceneName << "\" is not a scene of the project (scenes:";
+    session.Load(o.contentDir.empty() ? DefaultContentDir() : o.contentDir);
+    engine::Runtime& runtime = session.runtime();
+    engine::Content& content = session.content();
+    // Long work inside a frame stops for it too.
+    runtime.SetInterruptFlag(terminate.flag());
+    if (!session.Open(o.scene)) {
+      err << "driftwood: --scene \"" << session.sceneName()
+          << "\" is not a scene of the project (scenes:";
       for (const auto& name : content.sceneNames()) err << " " << name;
       err << ")\n";
       return kExitBadCommandLine;
     }
-    content.OpenScene(runtime, sceneName);
+    const std::string& sceneName = session.sceneName();
 
     ScriptPlayer player(script, runtime, content);
     const double delta = 1.0 / o.fps;

@@ -42,17 +42,18 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 void Camera::OnEnable() {
-  live_.Add(this);
+  scene().live<Camera>().Add(this);
 }
 
 void Camera::OnDisable() {
-  live_.Remove(this);
+  scene().live<Camera>().Remove(this);
 }
 
 Camera* Camera::main() {
   SceneHost* host = SceneHost::Current();
   if (!host) return nullptr;
-  return live_.Find(host->scene(), [](const Camera& c) {
+  // Asked every frame, more than once: the scene's list, not a search.
+  return host->scene().live<Camera>().Find([](const Camera& c) {
     return c.gameObject().activeInHierarchy() && c.gameObject().tag() == "MainCamera";
   });
 }

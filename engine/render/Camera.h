@@ -12,7 +12,6 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 
@@ -42,9 +41,6 @@ class Camera : public Component {
   void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(Camera, (), (fieldOfView, nearClipPlane, farClipPlane, rect, depth), (), ())
-
- private:
-  static inline LiveComponents<Camera> live_;  // main() asks every frame, more than once
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-// The enabled components of one type, kept as they are enabled and disabled so
-// that a per-frame look-up needs no scene search. Held in creation order, so
-// look-ups that take the first match choose the same one every run. A type keeps
-// one as a static and calls Add from OnEnable, Remove from OnDisable.
+// The enabled components of one type in one scene, kept as they are enabled and
+// disabled so that a per-frame look-up needs no scene search. Held in creation
+// order, so look-ups that take the first match choose the same one every run.
+// The scene holds one per type (Scene::live<T>()); a type calls Add from
+// OnEnable and Remove from OnDisable.
 
 #include <algorithm>
 #include <vector>
@@ -12,10 +13,14 @@
 
 namespace engine {
 
-class Scene;
+// What the scene keeps the lists of every type as.
+class LiveList {
+ public:
+  virtual ~LiveList() = default;
+};
 
 template <class T>
-class LiveComponents {
+class LiveComponents final : public LiveList {
  public:
   void Add(T* component) {
     std::erase_if(live_, Gone);
@@ -29,28 +34,28 @@ class LiveComponents {
     std::erase_if(live_, [component](const Ref<T>& c) { return Gone(c) || c.get() == component; });
   }
 
-  // Those of `scene`, skipping any destroyed this frame (their OnDisable comes at
-  // the frame's end, but for the game they are gone).
-  std::vector<T*> Of(const Scene& scene) const {
+  // Skipping any destroyed this frame (their OnDisable comes at the frame's end,
+  // but for the game they are gone).
+  std::vector<T*> All() const {
     std::vector<T*> out;
     for (const Ref<T>& ref : live_)
-      if (T* c = InScene(ref, scene)) out.push_back(c);
+      if (T* c = Present(ref)) out.push_back(c);
     return out;
   }
 
-  // The first of `scene` that `match` accepts, or nullptr.
+  // The first that `match` accepts, or nullptr.
   template <class Match>
-  T* Find(const Scene& scene, Match&& match) const {
+  T* Find(Match&& match) const {
     for (const Ref<T>& ref : live_)
-      if (T* c = InScene(ref, scene); c && match(*c)) return c;
+      if (T* c = Present(ref); c && match(*c)) return c;
     return nullptr;
   }
 
  private:
   static bool Gone(const Ref<T>& c) { return !c.get(); }
-  static T* InScene(const Ref<T>& ref, const Scene& scene) {
+  static T* Present(const Ref<T>& ref) {
     T* c = ref.get();
-    return c && !c->destroying() && &c->scene() == &scene ? c : nullptr;
+    return c && !c->destroying() ? c : nullptr;
   }
   std::vector<Ref<T>> live_;
 };

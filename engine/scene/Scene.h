@@ -9,10 +9,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 
@@ -99,6 +102,17 @@ class Scene {
 
   DelayedCalls& delayedCalls() { return delayedCalls_; }
 
+  // The scene's enabled components of type T, for types that keep such a list
+  // (Camera, the game's goal sources). Made on first use; each scene has its own.
+  template <class T>
+  LiveComponents<T>& live() {
+    return LiveOf<T>();
+  }
+  template <class T>
+  const LiveComponents<T>& live() const {
+    return LiveOf<T>();
+  }
+
   // Frame phases, called by the Runtime in the order of a frame.
   void RunStarts();
   void RunFixedUpdate();
@@ -123,6 +137,14 @@ class Scene {
     double due;
   };
 
+  template <class T>
+  LiveComponents<T>& LiveOf() const {
+    const std::type_index type(typeid(T));
+    for (const auto& [key, list] : liveLists_)
+      if (key == type) return static_cast<LiveComponents<T>&>(*list);
+    auto& made = liveLists_.emplace_back(type, std::make_unique<LiveComponents<T>>()).second;
+    return static_cast<LiveComponents<T>&>(*made);
+  }
   void Attached(Component& c);
   void Activate(Component& c);
   void Deactivate(Component& c);
@@ -140,6 +162,9 @@ class Scene {
   std::string name_;
   // Declared before the objects so that it outlives them.
   std::unique_ptr<System> physics_;
+  // Also before the objects: their OnDisable, as they go, still finds them. A
+  // cache beside the objects, so a const scene makes one on first use too.
+  mutable std::vector<std::pair<std::type_index, std::unique_ptr<LiveList>>> liveLists_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
 

@@ -7,6 +7,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/BoostData.h"
 #include "game/core/GamePreferences.h"
@@ -103,7 +104,7 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
-  IslandSave::StoreLive();
+  IslandSave::StoreLive(scene());
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }

@@ -3,13 +3,13 @@
 #include "engine/scene/Scene.h"
 
 void GoalSource::OnEnable() {
-  live_.Add(this);
+  scene().live<GoalSource>().Add(this);
 }
 
 void GoalSource::OnDisable() {
-  live_.Remove(this);
+  scene().live<GoalSource>().Remove(this);
 }
 
 std::vector<GoalSource*> GoalSource::Live(const engine::Scene& scene) {
-  return live_.Of(scene);
+  return scene.live<GoalSource>().All();
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/LiveComponents.h"
 #include "engine/scene/Ref.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/ResourceType.h"
@@ -52,7 +51,4 @@ class GoalSource : public engine::Component {
   BOOST_DESCRIBE_CLASS(GoalSource, (),
                        (kind, offers, needs, needsAmount, priority, reach, after, attackers), (),
                        ())
-
- private:
-  static inline engine::LiveComponents<GoalSource> live_;  // every scene's
 };

@@ -5,17 +5,18 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 std::vector<IslandPiece*> IslandPiece::Live(const engine::Scene& scene) {
-  return live_.Of(scene);
+  return scene.live<IslandPiece>().All();
 }
 
 void IslandPiece::OnEnable() {
-  live_.Add(this);
+  scene().live<IslandPiece>().Add(this);
 }
 
 void IslandPiece::OnDisable() {
-  live_.Remove(this);
+  scene().live<IslandPiece>().Remove(this);
 }
 
 void IslandPiece::Refuse(const std::string& field, const nlohmann::json& value) const {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/LiveComponents.h"
 
 class IslandPiece : public engine::Component {
  public:
@@ -44,7 +43,4 @@ class IslandPiece : public engine::Component {
   bool ReadFlag(const nlohmann::json& state, const std::string& field, bool& out) const;
 
   BOOST_DESCRIBE_CLASS(IslandPiece, (), (saveId), (), ())
-
- private:
-  static inline engine::LiveComponents<IslandPiece> live_;
 };

@@ -14,16 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneWriteContext.h"
 #include "game/core/RD_IdleData.h"
-#include "game/save/IslandPiece.h"
 #include "game/feedback/QuietFeedback.h"
+#include "game/save/IslandPiece.h"
 
 using engine::PlayerPrefs;
 using Json = nlohmann::json;
 
 namespace {
-// The island's saver while its scene runs; one at a time.
-engine::Ref<IslandSave> live;
-
 std::string Where(const IslandPiece& piece) {
   return "\"" + engine::SceneWriteContext::PathOf(piece.gameObject()) + "\"";
 }
@@ -67,11 +64,11 @@ void IslandSave::CheckIds(const engine::Scene& scene) {
 }
 
 void IslandSave::OnEnable() {
-  live = this;
+  scene().live<IslandSave>().Add(this);
 }
 
 void IslandSave::OnDisable() {
-  if (live.get() == this) live = nullptr;
+  scene().live<IslandSave>().Remove(this);
 }
 
 void IslandSave::Start() {
@@ -113,12 +110,13 @@ void IslandSave::Store() {
   PlayerPrefs::SetString(kKey, island.dump());
 }
 
-void IslandSave::StoreLive() {
-  if (IslandSave* saver = live.get()) saver->Store();
+void IslandSave::StoreLive(const engine::Scene& scene) {
+  if (IslandSave* saver = Live(scene)) saver->Store();
 }
 
-IslandSave* IslandSave::Live() {
-  return live.get();
+IslandSave* IslandSave::Live(const engine::Scene& scene) {
+  const auto savers = scene.live<IslandSave>().All();
+  return savers.empty() ? nullptr : savers.front();
 }
 
 void IslandSave::SaveNow() {

@@ -14,6 +14,9 @@
 #include "engine/scene/Component.h"
 
 class RD_IdleData;
+namespace engine {
+class Scene;
+}
 
 class IslandSave : public engine::Component {
  public:
@@ -28,12 +31,12 @@ class IslandSave : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Puts the island of the live saver into the preferences store, not yet on
+  // Puts the island of the scene's saver into the preferences store, not yet on
   // disk; nothing before the island was restored (a save then would write over
   // it with a fresh island). Called by every save of the progress.
-  static void StoreLive();
-  // The saver of the running island, or nullptr.
-  static IslandSave* Live();
+  static void StoreLive(const engine::Scene& scene);
+  // The island's saver in `scene`, or nullptr (a scene without the island).
+  static IslandSave* Live(const engine::Scene& scene);
   // Stores the island and the money and writes the file: one write for a
   // purchase and what it cost.
   void SaveNow();

@@ -1,6 +1,7 @@
 #include "game/save/SavedPurchase.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "game/core/IntVariable.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/save/IslandSave.h"
@@ -11,8 +12,9 @@ PurchasableItem* SavedPurchase::Item() const {
 
 void SavedPurchase::Awake() {
   if (PurchasableItem* item = Item()) {
-    item->OnPurchasedEvent.AddListener([] {
-      if (IslandSave* saver = IslandSave::Live()) saver->SaveNow();
+    item->OnPurchasedEvent.AddListener([self = engine::Ref<SavedPurchase>(this)] {
+      if (const SavedPurchase* piece = self.get())
+        if (IslandSave* saver = IslandSave::Live(piece->scene())) saver->SaveNow();
     });
   }
 }

@@ -27,10 +27,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Session.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
@@ -47,35 +46,35 @@ class GameFixture : public ::testing::Test {
     settings.vibrator = &vibrator;
     settings.prefsFile = prefsPath();
     settings.logEcho = false;
-    run.emplace(settings);
-    RegisterContentTypes(registry);
+    session.emplace(settings, RegisterContentTypes);
   }
 
   // The run context puts back what a test changed: the clock it pinned, the
   // sound it turned off.
   void TearDown() override {
     Close();
-    run.reset();
+    session.reset();
   }
 
   // Fresh content with every asset at its stored value; tests may change the
   // assets before Open() to shape a case.
   void LoadContent() {
     Close();
-    runtime = std::make_unique<engine::Runtime>();
-    content = std::make_unique<engine::Content>(DRIFTWOOD_CONTENT_DIR, registry);
+    session->Load(DRIFTWOOD_CONTENT_DIR);
+    runtime = &session->runtime();
+    content = &session->content();
   }
 
   void Open(std::string_view scene = "Island") {
     if (!content) LoadContent();
-    content->OpenScene(*runtime, scene);
+    ASSERT_TRUE(session->Open(scene)) << "no scene \"" << scene << "\"";
   }
 
   // Quits the game (the quit save runs) and drops the content.
-  void Close() {
-    if (runtime) runtime->Quit();
-    runtime.reset();
-    content.reset();
+  void Close(bool quit = true) {
+    session->Close(quit);
+    runtime = nullptr;
+    content = nullptr;
   }
 
   // A launch of the island: fresh content, the saved preferences, the scene open.
@@ -92,8 +91,7 @@ class GameFixture : public ::testing::Test {
   }
   // The process is killed: no quit save, only what is on disk is found again.
   void KillAndRestart() {
-    runtime.reset();
-    content.reset();
+    Close(false);
     OpenPrefs();
     LoadContent();
   }
@@ -112,6 +110,7 @@ class GameFixture : public ::testing::Test {
     while (engine::Time::frameCount() < frame) runtime->Step(kFrame);
   }
   std::filesystem::path prefsPath() const { return dir / "prefs.json"; }
+  const engine::TypeRegistry& registry() const { return session->registry(); }
 
   // Look-ups that must succeed: one that finds nothing fails the test at the
   // caller's line with the name or path, and ends it.
@@ -162,16 +161,17 @@ class GameFixture : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
-  engine::TypeRegistry registry;
   engine::RecordingMixer mixer;
   engine::RecordingVibrator vibrator;
-  std::optional<engine::RunContext> run;
-  std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<engine::Content> content;
+  // After the back ends its run context points at, so it lets go of them first.
+  std::optional<engine::Session> session;
+  // The session's, while content is loaded.
+  engine::Runtime* runtime = nullptr;
+  engine::Content* content = nullptr;
   std::unique_ptr<engine::AudioClip> clickClip;
 
  private:
-  void OpenPrefs() { run->ReopenPrefs(); }
+  void OpenPrefs() { session->run().ReopenPrefs(); }
 };
 
 }  // namespace gametest

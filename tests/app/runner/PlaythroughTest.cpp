@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "app/runner/HeadlessRunner.h"
-#include "engine/log/Debug.h"
 #include "game/goals/Milestones.h"
+#include "tests/support/QuietRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -49,12 +49,8 @@ nlohmann::json Prefs(const std::string& path) {
 }
 
 TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSide) {
-  const bool echo = engine::Debug::echo();
-  engine::Debug::SetEcho(false);  // the run's own log lines, thousands of them
-  struct RestoreEcho {
-    bool on;
-    ~RestoreEcho() { engine::Debug::SetEcho(on); }
-  } restoreEcho{echo};
+  // The run's own log lines, thousands of them, stay off standard error.
+  const engine::RunContext quiet(testsupport::QuietRun());
   testsupport::TempDir dir;
   const std::string prefs = (dir / "prefs.json").string();
   // Halfway the game is quit and started again on the same file: what the first

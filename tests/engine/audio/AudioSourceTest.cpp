@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ using Kind = RecordingMixer::Kind;
 
 struct AudioScene : ::testing::Test {
   RecordingMixer mixer;
+  RunContext run{Sounds(mixer)};
   Runtime runtime;
   // One second at 100 frames per second.
   std::unique_ptr<AudioClip> clip =
@@ -21,9 +23,13 @@ struct AudioScene : ::testing::Test {
   std::unique_ptr<AudioClip> coin = AudioClip::Create("coin", 1, 100, std::vector<float>(50, 0.0f));
   AudioSource* source = nullptr;
 
+  static RunSettings Sounds(RecordingMixer& mixer) {
+    RunSettings settings;
+    settings.mixer = &mixer;
+    return settings;
+  }
+
   void SetUp() override {
-    AudioListener::Reset();
-    AudioListener::SetMixer(&mixer);
     mixer.Clear();
     GameObject* sfx = runtime.scene().CreateObject("SFX");
     GameObject* o = runtime.scene().CreateObject("Click", &sfx->transform());
@@ -33,7 +39,6 @@ struct AudioScene : ::testing::Test {
     source->volume = 0.8f;
     source->pitch = 1.5f;
   }
-  void TearDown() override { AudioListener::Reset(); }
 };
 
 TEST_F(AudioScene, PlayIsRecordedWithFramePathClipVolumeAndPitch) {

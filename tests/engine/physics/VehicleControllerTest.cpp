@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "tests/support/QuietRun.h"
 
 namespace {
 
 class VehicleControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     engine::GameObject* ground = scene().CreateObject("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
@@ -38,12 +37,12 @@ class VehicleControllerTest : public ::testing::Test {
       vehicle->wheels.emplace_back(&wheel->transform());
     }
   }
-  void TearDown() override { engine::Debug::SetEcho(true); }
   engine::Scene& scene() { return runtime.scene(); }
   void Frames(int n) {
     for (int k = 0; k < n; ++k) runtime.Step(1.0 / 60);
   }
 
+  engine::RunContext run{testsupport::QuietRun()};
   engine::Runtime runtime;
   engine::GameObject* car = nullptr;
   engine::VehicleController* vehicle = nullptr;

@@ -4,12 +4,19 @@
 
 #include <cmath>
 
-#include "engine/input/Screen.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
 
 namespace {
+
+RunSettings ScreenOf(int width, int height) {
+  RunSettings settings;
+  settings.screenWidth = width;
+  settings.screenHeight = height;
+  return settings;
+}
 
 void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-5f) {
   EXPECT_NEAR(a.x, b.x, tol);
@@ -18,8 +25,8 @@ void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-5f) {
 }
 
 TEST(CameraTest, RayThroughTheScreenCentreRunsAlongForward) {
+  RunContext run;
   Runtime runtime;
-  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   GameObject* o = runtime.scene().CreateObject("Cam");
   auto* cam = o->AddComponent<Camera>();
   o->transform().SetPosition({1, 10, -5});
@@ -30,8 +37,8 @@ TEST(CameraTest, RayThroughTheScreenCentreRunsAlongForward) {
 }
 
 TEST(CameraTest, EdgeRaysOpenByTheFieldOfViewAndTheScreenAspect) {
+  RunContext run(ScreenOf(2000, 1000));
   Runtime runtime;
-  Screen::SetSize(2000, 1000);
   auto* cam = runtime.scene().CreateObject("Cam")->AddComponent<Camera>();
   cam->fieldOfView = 90.0f;
   EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
@@ -43,7 +50,6 @@ TEST(CameraTest, EdgeRaysOpenByTheFieldOfViewAndTheScreenAspect) {
   EXPECT_NEAR(s.x, 2000.0f, 1e-3f);
   EXPECT_NEAR(s.y, 500.0f, 1e-3f);
   EXPECT_NEAR(s.z, 1.0f, 1e-6f);
-  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
@@ -80,8 +86,8 @@ TEST(CameraTest, MainIsTheEnabledCameraOnAnObjectTaggedMainCamera) {
 }
 
 TEST(CameraTest, AnInsetCameraMapsItsOwnRectOfTheScreen) {
+  RunContext run(ScreenOf(1000, 2000));
   Runtime runtime;
-  Screen::SetSize(1000, 2000);
   GameObject* o = runtime.scene().CreateObject("Preview");
   auto* cam = o->AddComponent<Camera>();
   o->transform().SetPosition({0, 5, 0});

@@ -302,4 +302,35 @@ TEST(MissingReferenceTest, EndsTheCallNotTheFrame) {
   EXPECT_EQ(calls, 1);
 }
 
+// Keeps itself on its scene's live list, as Camera does.
+class Listed : public Component {
+ public:
+  void OnEnable() override { scene().live<Listed>().Add(this); }
+  void OnDisable() override { scene().live<Listed>().Remove(this); }
+};
+
+TEST(LiveListTest, EachSceneListsItsOwnEnabledComponentsInCreationOrder) {
+  Scene a("a"), b("b");
+  GameObject* second = a.CreateObject("second");
+  GameObject* first = a.CreateObject("first");
+  Listed* there = b.CreateObject("there")->AddComponent<Listed>();
+  // Created first but enabled later: still first.
+  first->SetActive(false);
+  Listed* old = first->AddComponent<Listed>();
+  Listed* young = second->AddComponent<Listed>();
+  first->SetActive(true);
+  EXPECT_EQ(a.live<Listed>().All(), (std::vector<Listed*>{old, young}));
+  EXPECT_EQ(b.live<Listed>().All(), std::vector<Listed*>{there});
+  EXPECT_TRUE(a.live<Recorder>().All().empty()) << "one list per type";
+
+  old->SetEnabled(false);
+  EXPECT_EQ(a.live<Listed>().All(), std::vector<Listed*>{young});
+  // Destroyed this frame: gone from the list before its OnDisable comes.
+  a.Destroy(second);
+  EXPECT_TRUE(a.live<Listed>().All().empty());
+  b.Unload();
+  EXPECT_TRUE(b.live<Listed>().All().empty());
+  EXPECT_EQ(a.live<Listed>().Find([](const Listed&) { return true; }), nullptr);
+}
+
 }  // namespace

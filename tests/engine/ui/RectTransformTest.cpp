@@ -19,8 +19,7 @@ class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CanvasScaleTest, BlendsWidthAndHeightRatiosInLogSpace) {
   const ScaleCase c = GetParam();
-  uitest::UiScene ui;
-  Screen::SetSize(c.w, c.h);
+  uitest::UiScene ui(c.w, c.h);
   auto* canvas = ui.canvas->GetComponent<Canvas>();
   canvas->matchWidthOrHeight = c.match;
   EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4f);
@@ -43,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                          });
 
 TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
-  uitest::UiScene ui;
-  Screen::SetSize(540, 960);  // half the reference: 2 canvas units per pixel
+  uitest::UiScene ui(540, 960);  // half the reference: 2 canvas units per pixel
   auto* o = ui.runtime.scene().CreateObject("Panel", &ui.canvas->transform());
   auto* rt = o->AddComponent<RectTransform>();
   // Top-right corner, 200 x 100 units, pivot at its own top-right, 20 units in.

@@ -4,6 +4,7 @@
 
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,16 +14,23 @@ namespace uitest {
 using namespace engine;
 
 struct UiScene {
+  RunContext run;
   Runtime runtime;
   GameObject* canvas = nullptr;
 
-  UiScene() {
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  // On a screen of `width` x `height` pixels (the reference one unless told).
+  explicit UiScene(int width = Screen::kReferenceWidth, int height = Screen::kReferenceHeight)
+      : run(ScreenOf(width, height)) {
     canvas = runtime.scene().CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
   }
-  ~UiScene() { Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
+  static RunSettings ScreenOf(int width, int height) {
+    RunSettings settings;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    return settings;
+  }
 
   // A control whose lower-left corner is at (x, y) with the given size.
   GameObject* Place(const char* name, float x, float y, float w, float h,

@@ -4,18 +4,17 @@
 
 #include <string>
 
-#include "engine/log/Debug.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "tests/support/QuietRun.h"
 
 namespace {
 
 class RaceCheckpointManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     car = scene().CreateObject("Car");
     body = scene().CreateObject("Body", &car->transform())->AddComponent<engine::SphereCollider>();
     other = scene().CreateObject("Other")->AddComponent<engine::SphereCollider>();
@@ -31,10 +30,10 @@ class RaceCheckpointManagerTest : public ::testing::Test {
     }
     runtime.Step(1.0 / 60);
   }
-  void TearDown() override { engine::Debug::SetEcho(true); }
   engine::Scene& scene() { return runtime.scene(); }
   void Pass(int k, engine::Collider& who) { manager->CheckPointEntered(*reporters[k], who); }
 
+  engine::RunContext run{testsupport::QuietRun()};
   engine::Runtime runtime;
   engine::GameObject* car = nullptr;
   engine::SphereCollider* body = nullptr;

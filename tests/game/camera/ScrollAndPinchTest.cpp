@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/input/InputFeed.h"
-#include "engine/input/Screen.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
@@ -13,6 +13,7 @@ namespace {
 
 // A camera 10 units above the ground looking straight down, over a wide box.
 struct PreviewScene {
+  engine::RunContext run;  // the reference screen, no input held
   engine::Runtime runtime;
   engine::GameObject* cameraObject = runtime.scene().CreateObject("Preview Camera");
   engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
@@ -20,8 +21,6 @@ struct PreviewScene {
   ScrollAndPinch* pinch = ground->AddComponent<ScrollAndPinch>();
 
   PreviewScene() {
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    engine::InputFeed::Reset();
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 10, 0});
     cameraObject->transform().SetEulerAngles({90, 0, 0});

@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/player/PlayerMovement.h"
+#include "tests/support/QuietRun.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class ProbeState : public BaseCameraState {
 };
 
 struct RigScene {
+  engine::RunContext run{testsupport::QuietRun()};
   engine::Runtime runtime;
   ProbeState first, second, third;
   engine::GameObject* player = runtime.scene().CreateObject("Player");
@@ -37,7 +39,6 @@ struct RigScene {
   PlayerMovement* movement = player->AddComponent<PlayerMovement>();
 
   RigScene() {
-    engine::Debug::SetEcho(false);
     player->SetTag("Player");
     rig->targetTag = "Player";
     rig->cameraState = &first;
@@ -45,7 +46,6 @@ struct RigScene {
                          {&second, PlayerState::Running},
                          {&third, PlayerState::Running}};
   }
-  ~RigScene() { engine::Debug::SetEcho(true); }
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) runtime.Step(dt);
   }

@@ -4,7 +4,7 @@
 
 #include "engine/input/Application.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/Screen.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
@@ -13,13 +13,12 @@ namespace {
 // On a phone unless told otherwise; the platform is put back afterwards.
 struct TurnScene {
   engine::Platform before = engine::Application::platform();
+  engine::RunContext run;  // the reference screen, no input held
   engine::Runtime runtime;
   engine::GameObject* rig = runtime.scene().CreateObject("Rig");
   TouchCameraRotation* turn = rig->AddComponent<TouchCameraRotation>();
   explicit TurnScene(engine::Platform platform = engine::Platform::Android) {
     engine::Application::SetPlatform(platform);
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    engine::InputFeed::Reset();
     Frame();
   }
   ~TurnScene() { engine::Application::SetPlatform(before); }

@@ -11,10 +11,8 @@
 #include "engine/assets/Content.h"
 #include "engine/input/Application.h"
 #include "engine/input/InputFeed.h"
-#include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/random/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -23,6 +21,7 @@
 #include "game/core/IntVariable.h"
 #include "game/resources/ArcadeData.h"
 #include "game/resources/ArcadeManager.h"
+#include "tests/support/QuietRun.h"
 
 namespace combattest {
 
@@ -31,9 +30,6 @@ inline constexpr double kFrame = 1.0 / 60;
 class CombatFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEcho(false);
-    engine::Random::Global().Seed(1);
-    engine::InputFeed::Reset();
     RegisterContentTypes(registry);
     content = std::make_unique<engine::Content>(DRIFTWOOD_TEST_DATA "/resources", registry);
     templates.SetDormant(true);
@@ -45,9 +41,7 @@ class CombatFixture : public ::testing::Test {
     runtime.scene().Unload();
     templates.Unload();
     content.reset();
-    engine::InputFeed::Reset();
     engine::Application::SetPlatform(engine::Platform::Desktop);
-    engine::Debug::SetEcho(true);
   }
 
   engine::Scene& scene() { return runtime.scene(); }
@@ -80,6 +74,8 @@ class CombatFixture : public ::testing::Test {
     return sphere;
   }
 
+  // Seed 1, no input held, the log quiet; put back at the end.
+  engine::RunContext run{testsupport::QuietRun()};
   engine::TypeRegistry registry;
   std::unique_ptr<engine::Content> content;
   engine::Runtime runtime;

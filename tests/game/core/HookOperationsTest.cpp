@@ -19,7 +19,7 @@ class HookOperationsTest : public gametest::GameFixture {
   engine::GameObject& AddObject(const char* json) {
     engine::Scene& scene = runtime->scene();
     engine::Scene::ActivationBatch batch(scene);
-    engine::ContentReadContext ctx("lever.json", registry, &content->assets());
+    engine::ContentReadContext ctx("lever.json", registry(), &content->assets());
     engine::GameObject& object =
         engine::ReadObject(nlohmann::json::parse(json), scene, nullptr, content->names(), ctx);
     std::vector<engine::GameObject*> roots;

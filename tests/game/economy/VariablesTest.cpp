@@ -24,8 +24,7 @@ namespace {
 class VariablesTest : public gametest::GameFixture {
  protected:
   void SaveKeys(float money, float speed) {
-    engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(prefsPath());
+    session->run().ReopenPrefs();
     engine::PlayerPrefs::SetInt("HasPlayed", 1);
     engine::PlayerPrefs::SetFloat("money", money);
     engine::PlayerPrefs::SetFloat("gameSpeed", speed);
@@ -94,7 +93,6 @@ TEST_F(VariablesTest, TheTimeOfSavingIsStoredOnlyForWelcomeBack) {
 
 TEST_F(VariablesTest, AKeyNeverSavedKeepsTheAssetValue) {
   // A run killed before its first save left only "HasPlayed".
-  engine::PlayerPrefs::Open(prefsPath());
   engine::PlayerPrefs::SetInt("HasPlayed", 1);
   engine::PlayerPrefs::Save();
   Launch();
@@ -149,7 +147,6 @@ class HasPlayedReader : public engine::Component {
 };
 
 TEST_F(VariablesTest, TheLoaderDecidesTheFirstRunBeforeAnyOtherComponentLooks) {
-  engine::PlayerPrefs::Open(prefsPath());
   engine::Runtime rt;
   RD_IdleData data;
   RewardData rewards;

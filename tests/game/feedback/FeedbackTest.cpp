@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/RecordingVibrator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/RunContext.h"
 #include "engine/runtime/Runtime.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/VFX_Controller.h"
@@ -16,9 +16,11 @@
 namespace {
 
 TEST(FeedbackTest, NamedSoundsPlayTheirSourceWhenSet) {
-  engine::Runtime runtime;
   engine::RecordingMixer mixer;
-  engine::AudioListener::SetMixer(&mixer);
+  engine::RunSettings settings;
+  settings.mixer = &mixer;
+  const engine::RunContext run(settings);
+  engine::Runtime runtime;
   auto* sfx = runtime.scene().CreateObject("SFX")->AddComponent<SFX_Controller>();
   engine::AudioClip click;
   click.SetName("click.wav");
@@ -32,7 +34,6 @@ TEST(FeedbackTest, NamedSoundsPlayTheirSourceWhenSet) {
     if (e.kind == engine::RecordingMixer::Kind::Play) played.push_back(e.clipName);
   }
   EXPECT_EQ(played, std::vector<std::string>{"click.wav"});
-  engine::AudioListener::SetMixer(nullptr);
 }
 
 TEST(FeedbackTest, EffectListsStartEveryEntryWhateverTheIndex) {
@@ -49,7 +50,9 @@ TEST(FeedbackTest, EffectListsStartEveryEntryWhateverTheIndex) {
 
 TEST(FeedbackTest, VibrationGoesToTheDevice) {
   engine::RecordingVibrator vibrator;
-  engine::Vibrator::SetCurrent(&vibrator);
+  engine::RunSettings settings;
+  settings.vibrator = &vibrator;
+  const engine::RunContext run(settings);
   Vibration::Vibrate(200);
   Vibration::Vibrate({0, 100, 50}, -1);
   Vibration::Cancel();
@@ -58,7 +61,6 @@ TEST(FeedbackTest, VibrationGoesToTheDevice) {
   EXPECT_EQ(vibrator.calls()[0].milliseconds, 200);
   EXPECT_EQ(vibrator.calls()[1].pattern, (std::vector<int64_t>{0, 100, 50}));
   EXPECT_EQ(vibrator.calls()[2].kind, engine::RecordingVibrator::Kind::Cancel);
-  engine::Vibrator::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/Screen.h"
-#include "engine/log/Debug.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
@@ -22,6 +20,7 @@
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerMotor.h"
+#include "tests/support/QuietRun.h"
 
 namespace playertest {
 
@@ -36,6 +35,8 @@ struct PlayerScene {
   BoolVariable freeze;
   FloatVariable moveSpeed;
   FloatVariable turnSpeed;
+  // The reference screen, no input held, the log quiet; put back at the end.
+  engine::RunContext run{testsupport::QuietRun()};
   engine::Runtime runtime;
   engine::GameObject* player = nullptr;
   engine::Rigidbody* body = nullptr;
@@ -47,9 +48,6 @@ struct PlayerScene {
   InputReader* reader = nullptr;
 
   explicit PlayerScene(float drag = 0.0f) {
-    engine::Debug::SetEcho(false);
-    engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
-    engine::InputFeed::Reset();
     engine::EventSystem::Reset();
     moveSpeed.Value(300.0f);  // 6 m/s at full stick with 0.02 s steps
     turnSpeed.Value(5.0f);
@@ -85,7 +83,6 @@ struct PlayerScene {
     reader = area->AddComponent<InputReader>();
     reader->playerInput = playerInput;
   }
-  ~PlayerScene() { engine::Debug::SetEcho(true); }
 
   engine::GameObject* Place(const char* name, float x, float y, float w, float h,
                             engine::GameObject* parent) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/assets/Content.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +26,7 @@
 #include "game/resources/ArcadeData.h"
 #include "game/resources/ArcadeManager.h"
 #include "game/resources/PlayerCollectable.h"
+#include "tests/support/QuietRun.h"
 
 namespace restest {
 
@@ -35,11 +35,9 @@ inline constexpr double kFrame = 1.0 / 60;
 class ResourceFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     // Clones copy the components of registered types only.
     RegisterContentTypes(registry);
     content = std::make_unique<engine::Content>(DRIFTWOOD_TEST_DATA "/resources", registry);
-    engine::AudioListener::SetMixer(&mixer);
     for (int k = 0; k < 5; ++k) {
       data.CurrentResources.push_back(&counters[k]);
       templates[k].Value(MakeTemplate("Item" + std::to_string(k)));
@@ -64,8 +62,6 @@ class ResourceFixture : public ::testing::Test {
   void TearDown() override {
     runtime.scene().Unload();
     content.reset();
-    engine::AudioListener::SetMixer(nullptr);
-    engine::Debug::SetEcho(true);
   }
 
   engine::Scene& scene() { return runtime.scene(); }
@@ -114,9 +110,10 @@ class ResourceFixture : public ::testing::Test {
   }
   double Now() const { return engine::Time::time(); }
 
+  engine::RecordingMixer mixer;
+  engine::RunContext run{testsupport::QuietRun(&mixer)};
   engine::TypeRegistry registry;
   std::unique_ptr<engine::Content> content;
-  engine::RecordingMixer mixer;
   engine::Runtime runtime;
   std::array<IntVariable, 5> counters;
   std::array<GameObjectVariable, 5> templates;

@@ -102,7 +102,9 @@ TEST_F(TreeHealthTest, GrowsBackAtFullHealthTenSecondsAfterDeath) {
 TEST_F(TreeHealthTest, VehicleShowsOneOfItsModelsChosenAtRandom) {
   std::set<std::string> seen;
   for (int seed = 1; seed <= 12; ++seed) {
-    engine::Random::Global().Seed(static_cast<uint64_t>(seed));
+    engine::RunSettings seeded = run.settings();
+    seeded.seed = static_cast<uint64_t>(seed);
+    const engine::RunContext inner(seeded);
     engine::GameObject* root = scene().CreateObject("Wreck");
     root->transform().SetPosition({3.0f, 0.0f, 1.0f});
     auto* wreck = root->AddComponent<TreeHealth>();

@@ -27,6 +27,7 @@
 #include "game/core/GamePreferences.h"
 #include "game/core/ReferenceManager.h"
 #include "game/shell/GameController.h"
+#include "tests/support/QuietRun.h"
 #include "tests/support/TempDir.h"
 
 using engine::PlayerPrefs;
@@ -46,13 +47,9 @@ class SettingsTest : public ::testing::Test {
     panel.vibrationSpriteOn = vibrationOn.get();
     panel.vibrationSpriteOff = vibrationOff.get();
     clip = engine::AudioClip::Create("music", 1, 22050, std::vector<float>(22050 * 4, 0.0f));
-    PlayerPrefs::Reset();
-    PlayerPrefs::Open(dir / "prefs.json");
   }
   void TearDown() override {
     runtime.reset();
-    PlayerPrefs::Reset();
-    engine::AudioListener::Reset();
     engine::Application::SetPlatform(engine::Platform::Desktop);
   }
 
@@ -107,6 +104,7 @@ class SettingsTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
+  engine::RunContext run{testsupport::QuietRun(dir / "prefs.json")};
   std::unique_ptr<engine::Sprite> musicOn, musicOff, soundOn, soundOff, vibrationOn, vibrationOff;
   std::unique_ptr<engine::AudioClip> clip;
   CD_Panel panel;
@@ -171,9 +169,8 @@ TEST_F(SettingsTest, SwitchesStickAcrossARestart) {
   EXPECT_EQ(PlayerPrefs::GetInt(SettingsManager::kSoundKey, -1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt(SettingsManager::kVibrationKey, -1), 0);
   // Saved on the press: a relaunch reads them from the file.
-  PlayerPrefs::Reset();
   engine::AudioListener::Reset();
-  PlayerPrefs::Open(dir / "prefs.json");
+  run.ReopenPrefs();
   Launch();
   Frames(1);
   EXPECT_EQ(Now(), (Shown{false, false, false, false, musicOff.get(), soundOff.get(),

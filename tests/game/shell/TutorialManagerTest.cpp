@@ -15,6 +15,7 @@
 #include "game/core/ReferenceManager.h"
 #include "game/core/RewardData.h"
 #include "game/economy/Variables.h"
+#include "tests/support/QuietRun.h"
 #include "tests/support/TempDir.h"
 
 using engine::PlayerPrefs;
@@ -23,14 +24,7 @@ namespace {
 
 class TutorialTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PlayerPrefs::Reset();
-    PlayerPrefs::Open(dir / "prefs.json");
-  }
-  void TearDown() override {
-    Quit();
-    PlayerPrefs::Reset();
-  }
+  void TearDown() override { Quit(); }
   void Quit() {
     if (runtime) runtime->Quit();
     runtime.reset();
@@ -73,6 +67,7 @@ class TutorialTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir;
+  engine::RunContext run{testsupport::QuietRun(dir / "prefs.json")};
   RD_IdleData data;
   RewardData rewards;
   std::unique_ptr<engine::Runtime> runtime;
@@ -86,8 +81,7 @@ TEST_F(TutorialTest, AFreshInstallShowsItAndTheNextLaunchShowsTheInvestorAtOnce)
   EXPECT_EQ(PlayerPrefs::GetInt("HasPlayed"), 1);
   // The next launch, on the same file.
   Quit();
-  PlayerPrefs::Reset();
-  PlayerPrefs::Open(dir / "prefs.json");
+  run.ReopenPrefs();
   Launch();
   Frames(1);
   EXPECT_EQ(Shown(), (std::array<bool, 5>{false, true, false, false, true}));
