@@ -22,7 +22,10 @@ struct UiScene {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
   }
-  ~UiScene() { Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
+  ~UiScene() {
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    Screen::SetSafeInsets({});
+  }
 
   // A control whose lower-left corner is at (x, y) with the given size.
   GameObject* Place(const char* name, float x, float y, float w, float h,
