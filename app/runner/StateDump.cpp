@@ -26,15 +26,15 @@ void AddObject(const engine::GameObject& object, const engine::ContentWriteConte
     if (!c->destroying()) components.push_back(engine::WriteComponent(*c, ctx));
   }
   json entry = {{"path", engine::SceneWriteContext::PathOf(object)},
-                 {"name", object.name()},
-                 {"active", object.activeSelf()},
-                 {"activeInHierarchy", object.activeInHierarchy()},
-                 {"tag", object.tag()},
-                 {"layer", object.layer()},
-                 {"position", Vector(t.position())},
-                 {"rotation", Vector(t.eulerAngles())},
-                 {"localScale", Vector(t.localScale())},
-                 {"components", std::move(components)}};
+                {"name", object.name()},
+                {"active", object.activeSelf()},
+                {"activeInHierarchy", object.activeInHierarchy()},
+                {"tag", object.tag()},
+                {"layer", object.layer()},
+                {"position", Vector(t.position())},
+                {"rotation", Vector(t.eulerAngles())},
+                {"localScale", Vector(t.localScale())},
+                {"components", std::move(components)}};
   if (const auto* rt = object.GetComponent<engine::RectTransform>()) {
     const engine::Rect r = rt->ScreenRect();
     entry["screenRect"] = json::array({r.x, r.y, r.width, r.height});

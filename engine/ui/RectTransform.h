@@ -59,8 +59,8 @@ class RectTransform : public Component {
   static Rect CutToSafeArea(Rect parent, const Mapping& toScreen);
 
   BOOST_DESCRIBE_CLASS(RectTransform, (),
-                       (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, insideSafeArea), (),
-                       ())
+                       (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, insideSafeArea),
+                       (), ())
 };
 
 }  // namespace engine
