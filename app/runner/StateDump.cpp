@@ -6,6 +6,7 @@
 #include "engine/device/RecordingVibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/RectTransform.h"
 
 namespace driftwood {
 
@@ -24,16 +25,21 @@ void AddObject(const engine::GameObject& object, const engine::ContentWriteConte
   for (const auto& c : object.components()) {
     if (!c->destroying()) components.push_back(engine::WriteComponent(*c, ctx));
   }
-  out.push_back({{"path", engine::SceneWriteContext::PathOf(object)},
-                 {"name", object.name()},
-                 {"active", object.activeSelf()},
-                 {"activeInHierarchy", object.activeInHierarchy()},
-                 {"tag", object.tag()},
-                 {"layer", object.layer()},
-                 {"position", Vector(t.position())},
-                 {"rotation", Vector(t.eulerAngles())},
-                 {"localScale", Vector(t.localScale())},
-                 {"components", std::move(components)}});
+  json entry = {{"path", engine::SceneWriteContext::PathOf(object)},
+                {"name", object.name()},
+                {"active", object.activeSelf()},
+                {"activeInHierarchy", object.activeInHierarchy()},
+                {"tag", object.tag()},
+                {"layer", object.layer()},
+                {"position", Vector(t.position())},
+                {"rotation", Vector(t.eulerAngles())},
+                {"localScale", Vector(t.localScale())},
+                {"components", std::move(components)}};
+  if (const auto* rt = object.GetComponent<engine::RectTransform>()) {
+    const engine::Rect r = rt->ScreenRect();
+    entry["screenRect"] = json::array({r.x, r.y, r.width, r.height});
+  }
+  out.push_back(std::move(entry));
   for (const engine::Transform* child : t.children()) {
     if (!child->gameObject().destroying()) AddObject(child->gameObject(), ctx, out);
   }

@@ -4,7 +4,9 @@
 //   {"frame", "time", "timeScale",
 //    "objects": [{"path", "name", "active", "activeInHierarchy", "tag", "layer",
 //                 "position", "rotation" (Euler degrees), "localScale",
-//                 "components": [{"type", "enabled", "fields"}]}],
+//                 "components": [{"type", "enabled", "fields"}],
+//                 "screenRect" (UI only: [x, y, width, height], screen pixels from
+//                 the bottom left)}],
 //    "assets": {"Name": {"type", "fields"}}, "prefs": {"key": value},
 //    "log": [...], "sounds": [{"frame", "source", "clip"}],
 //    "vibrations": [{"frame", "call", "args"}]}

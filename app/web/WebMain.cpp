@@ -13,6 +13,7 @@
 #include "app/runner/StateDump.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/WebVibrator.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/runtime/Runtime.h"
@@ -75,6 +76,13 @@ EMSCRIPTEN_KEEPALIVE const char* driftwood_state() {
 // animation frame runs in a hidden tab.
 EMSCRIPTEN_KEEPALIVE void driftwood_set_focused(int focused) {
   if (gPage && gPage->frontend) gPage->frontend->runtime().SetFocused(focused != 0);
+}
+
+// The page's env(safe-area-inset-*) in drawing-buffer pixels, at start and on
+// every resize: the top bar and buttons keep out of the notch and home bar.
+EMSCRIPTEN_KEEPALIVE void driftwood_set_safe_insets(float left, float top, float right,
+                                                    float bottom) {
+  engine::Screen::SetSafeInsets({left, top, right, bottom});
 }
 
 }  // extern "C"

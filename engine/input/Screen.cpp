@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -9,6 +11,11 @@ namespace engine {
 namespace {
 int gWidth = Screen::kReferenceWidth;
 int gHeight = Screen::kReferenceHeight;
+ScreenInsets gInsets;
+
+float Inset(float v) {
+  return std::isfinite(v) && v > 0.0f ? v : 0.0f;
+}
 }  // namespace
 
 int Screen::width() {
@@ -25,6 +32,21 @@ void Screen::SetSize(int width, int height) {
   }
   gWidth = width;
   gHeight = height;
+}
+
+ScreenInsets Screen::safeInsets() {
+  // Cut against the size now, so a later smaller window cannot be covered whole.
+  const auto w = static_cast<float>(gWidth), h = static_cast<float>(gHeight);
+  ScreenInsets in = gInsets;
+  in.left = std::min(in.left, w);
+  in.right = std::min(in.right, w - in.left);
+  in.bottom = std::min(in.bottom, h);
+  in.top = std::min(in.top, h - in.bottom);
+  return in;
+}
+
+void Screen::SetSafeInsets(ScreenInsets insets) {
+  gInsets = {Inset(insets.left), Inset(insets.top), Inset(insets.right), Inset(insets.bottom)};
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ RunContext::RunContext(const RunSettings& settings)
       random_(Random::Global()),
       screenWidth_(Screen::width()),
       screenHeight_(Screen::height()),
+      safeInsets_(Screen::safeInsets()),
       mixer_(&AudioListener::mixer()),
       audioPaused_(AudioListener::paused()),
       audioVolume_(AudioListener::volume()),
@@ -23,6 +24,7 @@ RunContext::RunContext(const RunSettings& settings)
   Debug::SetEcho(settings_.logEcho);
   Random::Global().Seed(settings_.seed);
   Screen::SetSize(settings_.screenWidth, settings_.screenHeight);
+  Screen::SetSafeInsets(settings_.safeInsets);
   InputFeed::Reset();
   AudioListener::SetMixer(settings_.mixer);
   Vibrator::SetCurrent(settings_.vibrator);
@@ -40,6 +42,7 @@ RunContext::~RunContext() {
   AudioListener::SetVolume(audioVolume_);
   InputFeed::Reset();
   Screen::SetSize(screenWidth_, screenHeight_);
+  Screen::SetSafeInsets(safeInsets_);
   Random::Global() = random_;
   Debug::SetEcho(logEcho_);
 }

@@ -37,6 +37,8 @@ struct RunSettings {
   // Screen pixels; a window front end sets its window's size as it changes.
   int screenWidth = Screen::kReferenceWidth;
   int screenHeight = Screen::kReferenceHeight;
+  // Of the screen's notch and bars, in pixels (a phone page sets its own).
+  ScreenInsets safeInsets;
   // Where sounds and vibrations go for the run; the caller keeps them alive.
   // Null: the null mixer (silence) and the desktop vibrator (nothing).
   AudioMixer* mixer = nullptr;
@@ -72,6 +74,7 @@ class RunContext {
   Random random_;
   int screenWidth_;
   int screenHeight_;
+  ScreenInsets safeInsets_;
   AudioMixer* mixer_;
   bool audioPaused_;
   float audioVolume_;

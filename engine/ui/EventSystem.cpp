@@ -14,6 +14,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Window.h"
 
 namespace engine {
 
@@ -21,8 +22,12 @@ namespace {
 
 struct Press {
   Ref<Component> handler;
+  Vec2 start{0.0f};
   Vec2 last{0.0f};
 };
+
+// Canvas units a press on a button may wander before it counts as a slide.
+constexpr float kSlideUnits = 40.0f;
 
 std::map<int, Press>& Presses() {
   static std::map<int, Press> presses;
@@ -125,6 +130,26 @@ void Up(Component* handler, Vec2 p, bool cancelled) {
   }
 }
 
+// Where a press that began on `button` and slid goes: the scroll view the button
+// sits in, else (outside windows) the stick that takes slides; null: the button
+// keeps it.
+Component* SlideTarget(Scene& scene, Button& button) {
+  for (Transform* t = button.transform().parent(); t; t = t->parent()) {
+    GameObject& o = t->gameObject();
+    if (auto* view = o.GetComponent<ScrollView>(); view && view->isActiveAndEnabled()) return view;
+    if (auto* window = o.GetComponent<Window>(); window && window->enabled()) return nullptr;
+  }
+  for (Joystick* j : scene.FindObjectsOfType<Joystick>())
+    if (j->takesSlides && j->isActiveAndEnabled()) return j;
+  return nullptr;
+}
+
+bool Slid(const Button& button, Vec2 from, Vec2 to) {
+  const auto* rt = button.GetComponent<RectTransform>();
+  const float units = rt ? kSlideUnits * rt->screenScale().y : kSlideUnits;
+  return glm::length(to - from) > units;
+}
+
 }  // namespace
 
 Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
@@ -154,7 +179,7 @@ void EventSystem::Process(Scene& scene) {
       InputFeed::ClaimPointer(ptr.id);
       Component* handler = HandlerFor(hit);
       if (!handler) continue;  // a backdrop: taken, handled by no one
-      presses[ptr.id] = {Ref<Component>(handler), ptr.position};
+      presses[ptr.id] = {Ref<Component>(handler), ptr.position, ptr.position};
       Down(handler, ptr.position);
       continue;
     }
@@ -164,6 +189,18 @@ void EventSystem::Process(Scene& scene) {
     if (!handler) {
       presses.erase(it);
       continue;
+    }
+    if (auto* button = dynamic_cast<Button*>(handler);
+        button && Slid(*button, it->second.start, ptr.position)) {
+      if (Component* target = SlideTarget(scene, *button)) {
+        // The button lets go (no click) and the slide goes on from where the
+        // finger went down, so a walk can start on any button.
+        button->PointerUp(false, true);
+        handler = target;
+        it->second.handler = Ref<Component>(target);
+        Down(target, it->second.start);
+        it->second.last = it->second.start;
+      }
     }
     if (ptr.position != it->second.last) Move(handler, ptr.position, it->second.last);
     it->second.last = ptr.position;

@@ -10,6 +10,11 @@
 // press then belongs to the nearest button, joystick or scroll view at or above
 // the object hit, which follows the pointer until it goes up.
 //
+// A press on a button that slides more than 40 canvas units leaves the button
+// (no click): inside a scroll view it scrolls the view; outside windows it
+// becomes the press of the stick that takes slides (Joystick::takesSlides), as
+// if it had begun there, so a thumb that lands on a button still walks.
+//
 // Pointers are the touches when any finger is down, else the mouse. The
 // keyboard's movement keys work every stick that no finger holds (see
 // Joystick::KeyboardDrive).

@@ -32,6 +32,8 @@ class Joystick : public Component {
   bool snapX = false;
   bool snapY = false;
   bool floating = true;
+  // Takes over a press that began on a button and slid (see EventSystem).
+  bool takesSlides = false;
 
   float Horizontal() const;
   float Vertical() const;
@@ -64,7 +66,7 @@ class Joystick : public Component {
 
   BOOST_DESCRIBE_CLASS(Joystick, (),
                        (background, handle, handleRange, deadZone, axisOptions, snapX, snapY,
-                        floating),
+                        floating, takesSlides),
                        (), ())
 };
 

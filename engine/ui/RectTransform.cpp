@@ -53,6 +53,7 @@ void RectTransform::Resolve(Rect& local, Mapping& toScreen) const {
   Rect parent;
   Mapping parentMap;
   ResolveParent(transform().parent(), parent, parentMap);
+  if (insideSafeArea) parent = CutToSafeArea(parent, parentMap);
 
   const Vec2 anchorLo = parent.min() + parent.size() * anchorMin;
   const Vec2 anchorHi = parent.min() + parent.size() * anchorMax;
@@ -67,6 +68,17 @@ void RectTransform::Resolve(Rect& local, Mapping& toScreen) const {
   toScreen.offset = parentMap.offset + parentMap.scale * (pivotAt - s * pivotAt);
 }
 
+Rect RectTransform::CutToSafeArea(Rect parent, const Mapping& toScreen) {
+  const ScreenInsets in = Screen::safeInsets();
+  if (in == ScreenInsets{} || toScreen.scale.x <= 0.0f || toScreen.scale.y <= 0.0f) return parent;
+  const Vec2 safeLo{in.left, in.bottom};
+  const Vec2 safeHi{static_cast<float>(Screen::width()) - in.right,
+                    static_cast<float>(Screen::height()) - in.top};
+  const Vec2 lo = glm::max(parent.min(), (safeLo - toScreen.offset) / toScreen.scale);
+  const Vec2 hi = glm::max(lo, glm::min(parent.max(), (safeHi - toScreen.offset) / toScreen.scale));
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 Rect RectTransform::rect() const {
   Rect local;
   Mapping map;
@@ -78,7 +90,7 @@ Rect RectTransform::parentRect() const {
   Rect parent;
   Mapping map;
   ResolveParent(transform().parent(), parent, map);
-  return parent;
+  return insideSafeArea ? CutToSafeArea(parent, map) : parent;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -8,6 +8,11 @@
 // units. The object's Transform adds its local position (x, y, canvas units) to
 // that, and its local scale (x, y) scales the control and its children about
 // the pivot, so position and scale tweens move UI too.
+//
+// With insideSafeArea on, the parent's rectangle is first cut to the screen's
+// safe area (Screen::safeInsets), so a top bar anchored to the top edge sits
+// below a notch; everything else keeps the whole screen (a backdrop still
+// covers it).
 
 #include <boost/describe.hpp>
 
@@ -28,6 +33,7 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0.0f, 0.0f};
   Vec2 sizeDelta{100.0f, 100.0f};
+  bool insideSafeArea = false;
 
   // The rectangle in its parent's canvas units (before this object's scale).
   Rect rect() const;
@@ -50,9 +56,11 @@ class RectTransform : public Component {
   // that space to screen pixels.
   void Resolve(Rect& local, Mapping& toScreen) const;
   static void ResolveParent(const Transform* parent, Rect& rect, Mapping& toScreen);
+  static Rect CutToSafeArea(Rect parent, const Mapping& toScreen);
 
   BOOST_DESCRIBE_CLASS(RectTransform, (),
-                       (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta), (), ())
+                       (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, insideSafeArea),
+                       (), ())
 };
 
 }  // namespace engine

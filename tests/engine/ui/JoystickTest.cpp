@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Window.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/CaseName.h"
 
@@ -159,5 +161,64 @@ TEST(JoystickTest, KeysDoNotPressWhatIsUnderTheMouse) {
   EXPECT_FALSE(s.stick->held());
   EXPECT_EQ(s.stick->Direction(), Vec2(1, 0));
   InputFeed::KeyUp(Key::D);
+  s.ui.Frame();
+}
+
+TEST(JoystickTest, APressThatSlidesOffAButtonWalks) {
+  Stick s;
+  s.stick->takesSlides = true;
+  auto* button = s.ui.Place("Idle", 100, 1500, 200, 200)->AddComponent<Button>();
+  int clicks = 0, ups = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  button->onPointerUp.AddListener([&] { ++ups; });
+  GameObject* window = s.ui.Place("Window", 600, 1500, 400, 300);
+  window->AddComponent<Window>();
+  auto* row = s.ui.Place("Row", 0, 0, 200, 200, window)->AddComponent<Button>();
+
+  // A wobble of the thumb is still a tap.
+  InputFeed::TouchDown(0, {200, 1600});
+  s.ui.Frame();
+  InputFeed::TouchMove(0, {220, 1610});
+  s.ui.Frame();
+  InputFeed::TouchUp(0);
+  s.ui.Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(s.stick->held());
+
+  InputFeed::TouchDown(0, {200, 1600});
+  s.ui.Frame();
+  InputFeed::TouchMove(0, {200, 1700});
+  s.ui.Frame();
+  EXPECT_TRUE(s.stick->held()) << "the slide became the stick's";
+  EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(ups, 2) << "the button's hold ended";
+  EXPECT_NEAR(s.stick->Vertical(), 1.0f, 1e-5f) << "measured from where the finger went down";
+  EXPECT_EQ(s.background->ScreenRect().center(), Vec2(200, 1600));
+  InputFeed::TouchMove(0, {200, 1600});
+  s.ui.Frame();
+  InputFeed::TouchUp(0);
+  s.ui.Frame();
+  EXPECT_EQ(clicks, 1) << "back on the button is still no click";
+  EXPECT_FALSE(s.stick->held());
+
+  // In a window a slide stays the row's (and does not walk).
+  InputFeed::TouchDown(1, {700, 1600});
+  s.ui.Frame();
+  InputFeed::TouchMove(1, {700, 1750});
+  s.ui.Frame();
+  EXPECT_TRUE(row->pressed());
+  EXPECT_FALSE(s.stick->held());
+  InputFeed::TouchUp(1);
+  s.ui.Frame();
+
+  // Without a stick that takes slides, the button keeps the press.
+  s.stick->takesSlides = false;
+  InputFeed::TouchDown(0, {200, 1600});
+  s.ui.Frame();
+  InputFeed::TouchMove(0, {200, 1700});
+  s.ui.Frame();
+  EXPECT_TRUE(button->pressed());
+  EXPECT_FALSE(s.stick->held());
+  InputFeed::TouchUp(0);
   s.ui.Frame();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/CaseName.h"
 
@@ -85,3 +87,43 @@ TEST(RectTransformTest, SettingTheSizeKeepsTheAnchors) {
 }
 
 }  // namespace
+
+TEST(RectTransformTest, InsideSafeAreaKeepsOutOfTheNotchAndBars) {
+  uitest::UiScene ui;
+  Screen::SetSize(540, 960);  // 2 canvas units per pixel
+  Screen::SetSafeInsets({.left = 10, .top = 40, .right = 0, .bottom = 20});
+  auto* bar = ui.runtime.scene().CreateObject("Bar", &ui.canvas->transform());
+  auto* rt = bar->AddComponent<RectTransform>();
+  rt->anchorMin = {0.0f, 1.0f};
+  rt->anchorMax = {1.0f, 1.0f};
+  rt->pivot = {0.5f, 1.0f};
+  rt->sizeDelta = {0.0f, 100.0f};
+  EXPECT_EQ(rt->ScreenRect(), (Rect{0, 910, 540, 50})) << "the whole screen unless asked";
+
+  rt->insideSafeArea = true;
+  EXPECT_EQ(rt->ScreenRect(), (Rect{10, 870, 530, 50}));
+  EXPECT_EQ(rt->parentRect(), (Rect{20, 40, 1060, 1800})) << "canvas units";
+
+  // A child lays out in the cut rectangle without asking again.
+  auto* child = ui.runtime.scene().CreateObject("Money", &bar->transform());
+  auto* c = child->AddComponent<RectTransform>();
+  c->anchorMin = c->anchorMax = c->pivot = {0.0f, 1.0f};
+  c->sizeDelta = {100.0f, 40.0f};
+  EXPECT_EQ(c->ScreenRect(), (Rect{10, 900, 50, 20}));
+
+  // Bottom-anchored: above the home bar.
+  rt->anchorMin = {0.0f, 0.0f};
+  rt->anchorMax = {1.0f, 0.0f};
+  rt->pivot = {0.5f, 0.0f};
+  EXPECT_EQ(rt->ScreenRect(), (Rect{10, 20, 530, 50}));
+}
+
+TEST(RectTransformTest, SafeInsetsThatCannotBeMetAreCut) {
+  uitest::UiScene ui;
+  Screen::SetSize(100, 200);
+  Screen::SetSafeInsets({.left = -5, .top = 150, .right = 1e9f, .bottom = 100});
+  const ScreenInsets in = Screen::safeInsets();
+  EXPECT_EQ(in, (ScreenInsets{.left = 0, .top = 100, .right = 100, .bottom = 100}));
+  Screen::SetSafeInsets({.left = std::nanf(""), .top = 0, .right = 0, .bottom = 0});
+  EXPECT_EQ(Screen::safeInsets(), ScreenInsets{});
+}

@@ -95,10 +95,9 @@ TEST_F(ZoneControlsTest, AtTheMarketBothTheSellPanelAndTheIdleButtonTakeTaps) {
   EXPECT_EQ(wood.Value(), 0);
   EXPECT_EQ(coins.Value(), before + 2);
 
-  // Both are big enough for a thumb: 48 points, a 1920-tall reference at three
-  // pixels a point.
+  // Both are big enough for a thumb: 44 points on a phone at 0.4 points a unit.
   for (const char* button : {"Canvas/IdleButton", "Canvas/MarketPanel/Sell"}) {
-    EXPECT_GE(Get<engine::RectTransform>(button)->sizeDelta.y, 144.0f) << button;
+    EXPECT_GE(Get<engine::RectTransform>(button)->sizeDelta.y, 110.0f) << button;
   }
 }
 
