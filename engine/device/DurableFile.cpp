@@ -205,6 +205,14 @@ bool DurableFile::Replace(const std::filesystem::path& path, std::string_view da
     error = Describe(temp, "open");
     return false;
   }
+  // The new file takes the mode of the one it replaces (a player's 0600 stays private).
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    error = Describe(temp, "chmod");
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (!WriteAll(fd, data)) {
     error = Describe(temp, "write");
     ::close(fd);

@@ -114,10 +114,8 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& p
     case FileLock::Result::Busy:
       return refuse("in use by another running game (" + lockFile.string() + " is locked)");
     case FileLock::Result::Unavailable:
-      // A read-only folder: the game can still be played, its saves will fail.
-      Debug::Log("Preferences file " + path.string() + " is not locked against a second game (" +
-                 lockError + ")");
-      break;
+      // Unlocked, a second game could play beside this one and lose its progress.
+      return refuse("cannot be locked against a second running game (" + lockError + ")");
     case FileLock::Result::Locked:
       // Only the holder of the lock may clear what killed saves left behind.
       DurableFile::RemoveLeftovers(target);

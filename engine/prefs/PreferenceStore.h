@@ -13,7 +13,8 @@
 //
 // A symbolic link is followed: the store reads and replaces the file it points
 // at. While a file is open the store holds an advisory lock on <file>.lock
-// beside it, so a second game on the same file is refused instead of racing.
+// beside it, so a second game on the same file is refused instead of racing; a
+// file that cannot be locked at all is refused too.
 
 #include <cstdint>
 #include <filesystem>
