@@ -53,8 +53,15 @@ void Build::GetVariables() {
       rd_Build->buildAmounts[i] = PlayerPrefs::GetInt("build_count" + index);
     }
     // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
-    const int32_t price = PlayerPrefs::GetInt("build_price" + index);
-    if (price > 1 && i < rd_Build->buildPrices.size()) rd_Build->buildPrices[i] = price;
+    if (i < rd_Build->buildPrices.size()) {
+      // A sold-out row's price is the highest the row reaches.
+      const auto points =
+          i < cd_Build->buildItems.size()
+              ? static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size())
+              : 0;
+      rd_Build->buildPrices[i] =
+          SavedCount::RestorePrice("build_price" + index, rd_Build->buildPrices[i], points);
+    }
   }
   CreatePrefabs();
 }
@@ -122,9 +129,7 @@ void Build::BuildButton(int32_t buttonID) {
   if (gamePreferences->Stats) AddAmountToTotalBuildSpent(rd_Build->buildPrices[i]);
 
   rd_Build->buildAmounts[i] += 1;
-  // Prices are 32-bit; the point counts keep the last doubling in range.
-  rd_Build->buildPrices[i] =
-      static_cast<int32_t>(static_cast<uint32_t>(rd_Build->buildPrices[i]) * 2u);
+  rd_Build->buildPrices[i] = SavedCount::Doubled(rd_Build->buildPrices[i]);
   const int32_t count = rd_Build->buildAmounts[i];
   statusTexts[i]->text = "x" + std::to_string(count);
   priceTexts[i]->text = "$" + std::to_string(rd_Build->buildPrices[i]);

@@ -44,8 +44,10 @@ void Upgrade::GetVariables() {
   for (size_t i = 0; i < rd_Upgrade->upgradeAmounts.size(); ++i) {
     const std::string index = std::to_string(i);
     rd_Upgrade->upgradeAmounts[i] = SavedCount::Restore("researchStatus" + index, kMaxLevel);
-    const int32_t price = PlayerPrefs::GetInt("researchPrice" + index);
-    if (price > 1 && i < rd_Upgrade->upgradePrices.size()) rd_Upgrade->upgradePrices[i] = price;
+    if (i < rd_Upgrade->upgradePrices.size()) {
+      rd_Upgrade->upgradePrices[i] = SavedCount::RestorePrice(
+          "researchPrice" + index, rd_Upgrade->upgradePrices[i], kMaxLevel);
+    }
   }
   CreateUpgradePrefabs();
 }
@@ -113,8 +115,7 @@ void Upgrade::ResearchButton(int32_t buttonID) {
   if (gamePreferences->Stats) AddAmountToTotalUpgradeSpent(rd_Upgrade->upgradePrices[i]);
 
   rd_Upgrade->upgradeAmounts[i] += 1;
-  rd_Upgrade->upgradePrices[i] =
-      static_cast<int32_t>(static_cast<uint32_t>(rd_Upgrade->upgradePrices[i]) * 2u);
+  rd_Upgrade->upgradePrices[i] = SavedCount::Doubled(rd_Upgrade->upgradePrices[i]);
   const int32_t level = rd_Upgrade->upgradeAmounts[i];
   statusTexts[i]->text = "x" + std::to_string(level);
   priceTexts[i]->text = "$" + std::to_string(rd_Upgrade->upgradePrices[i]);
