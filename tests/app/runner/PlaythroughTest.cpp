@@ -120,4 +120,29 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   EXPECT_TRUE(second.frames.contains("wood chopped")) << "the restart did not go on playing";
 }
 
+// A build row that is full (a beach house on each of its four points) takes no
+// more money: autoplay passes it and spends on the other rows and on research.
+TEST(PlaythroughTest, AutoplayPassesAFullBuildRowAndSpendsOnResearchToo) {
+  const bool echo = engine::Debug::echo();
+  engine::Debug::SetEcho(false);
+  struct RestoreEcho {
+    bool on;
+    ~RestoreEcho() { engine::Debug::SetEcho(on); }
+  } restoreEcho{echo};
+  testsupport::TempDir dir;
+  const std::string prefs = (dir / "prefs.json").string();
+  std::ofstream(prefs) << R"({"ints": {"HasPlayed": 1, "build_count0": 4, "build_price0": 1600},
+                             "floats": {"money": 5000}})";
+  const Playthrough run = Play(prefs, 3 * 60 * 60);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json saved = Prefs(prefs);
+  int research = 0, built = 0;
+  for (int i = 0; i < 4; ++i) {
+    research += saved["ints"].value("researchStatus" + std::to_string(i), 0);
+    if (i > 0) built += saved["ints"].value("build_count" + std::to_string(i), 0);
+  }
+  EXPECT_GT(research, 0) << saved.dump();
+  EXPECT_GT(built, 0) << saved.dump();
+}
+
 }  // namespace
