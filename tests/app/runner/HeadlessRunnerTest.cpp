@@ -184,6 +184,11 @@ TEST_F(HeadlessRunnerTest, BadInstancesAreBadContentNamingFileAndPath) {
        "scenes/S.json: /objects/0/instance: unknown template \"Stone\""},
       {R"({"objects": [{"instance": {"template": "Rock"}, "overrides": {"Moss": {"colour": 1}}}]})",
        "scenes/S.json: /objects/0/overrides/Moss/colour: unknown field \"colour\""},
+      // Sizes that would overflow or take all memory: 2000³ gifts wrap in 32 bits.
+      {R"({"objects": [{"name": "G", "components": [{"type": "Giver", "fields":
+           {"xCount": 2000, "yCount": 2000, "zCount": 2000}}]}]})",
+       "scenes/S.json: /objects/0/components/0/fields/xCount: xCount × yCount × zCount is "
+       "8000000000, more than the 100000 gifts a giver holds"},
   };
   for (const auto& [scene, message] : cases) {
     err.str("");
@@ -192,6 +197,17 @@ TEST_F(HeadlessRunnerTest, BadInstancesAreBadContentNamingFileAndPath) {
     EXPECT_EQ(status, 3) << scene;
     EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
   }
+  // A reward limit of 1e8 would let a saved count build 1e8 buttons.
+  err.str("");
+  Write("content/scenes/S.json", R"({"objects": []})");
+  Write("content/assets/ManyRewards.json",
+        R"({"type": "RewardData", "fields": {"maxRewardAmount": 100000000}})");
+  Run();
+  EXPECT_EQ(status, 3);
+  EXPECT_NE(err.str().find("assets/ManyRewards.json: /fields/maxRewardAmount: is 100000000, more "
+                           "than the 1000"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
