@@ -68,8 +68,7 @@ std::filesystem::path SetAside(const std::filesystem::path& path) {
     aside = path;
     aside += ".corrupt-" + Timestamp() + "-" + std::to_string(i);
   }
-  std::filesystem::rename(path, aside, ec);
-  if (ec) return {};
+  if (!DurableFile::Rename(path, aside)) return {};
   return aside;
 }
 
@@ -88,6 +87,7 @@ std::filesystem::path PreferenceStore::DefaultPath() {
 PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
   Close();
   refusal_.clear();
+  keptAside_.clear();
   values_.clear();
 
   const std::filesystem::path target = DurableFile::FollowLinks(path);
@@ -142,6 +142,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& p
     target_.clear();
     lock_.Release();
   } else {
+    keptAside_ = aside;
     Debug::Log("Preferences file " + path.string() + " is unusable (" + problem + "); kept as " +
                aside.string() + ", starting with empty preferences");
   }
