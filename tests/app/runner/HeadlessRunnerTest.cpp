@@ -40,6 +40,17 @@ class HeadlessRunnerTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path.string();
   }
+  // The game as its own process, playing on for hours, with a dump to dump.json.
+  pid_t StartLongRun() {
+    const std::string binary = DRIFTWOOD_BINARY;
+    const pid_t child = fork();
+    if (child == 0) {
+      execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
+            options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
+      _exit(127);
+    }
+    return child;
+  }
   // Runs and parses the dump; the status is kept.
   json Run() {
     std::ostringstream out;
@@ -259,14 +270,8 @@ TEST_F(HeadlessRunnerTest, RefusesScriptsThatAreNoFilesOrTooLargeAndAFrameRateOf
 }
 
 TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
-  const std::string binary = DRIFTWOOD_BINARY;
-  const pid_t child = fork();
+  const pid_t child = StartLongRun();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
-          options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
-    _exit(127);
-  }
   // The first run writes "HasPlayed" while the scene loads; play on a little.
   for (int i = 0; i < 1000 && !std::filesystem::exists(options.prefsFile); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -293,14 +298,8 @@ TEST_F(HeadlessRunnerTest, ARequestToTerminateWhileThePreferencesLoadIsNotLost) 
     }
     file << "}}";
   }
-  const std::string binary = DRIFTWOOD_BINARY;
-  const pid_t child = fork();
+  const pid_t child = StartLongRun();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
-          options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
-    _exit(127);
-  }
   // The lock is taken just before the file is read and parsed.
   const std::filesystem::path lock = options.prefsFile + ".lock";
   const std::filesystem::path fds = "/proc/" + std::to_string(child) + "/fd";

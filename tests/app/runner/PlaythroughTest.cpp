@@ -42,18 +42,22 @@ Playthrough Play(const std::string& prefs, int frames) {
   return run;
 }
 
+// Keeps the log off the terminal while it lives.
+struct QuietLog {
+  bool echo = engine::Debug::echo();
+  QuietLog() { engine::Debug::SetEcho(false); }
+  ~QuietLog() { engine::Debug::SetEcho(echo); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+};
+
 nlohmann::json Prefs(const std::string& path) {
   std::ifstream file(path);
   return nlohmann::json::parse(file);
 }
 
 TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSide) {
-  const bool echo = engine::Debug::echo();
-  engine::Debug::SetEcho(false);  // the run's own log lines, thousands of them
-  struct RestoreEcho {
-    bool on;
-    ~RestoreEcho() { engine::Debug::SetEcho(on); }
-  } restoreEcho{echo};
+  const QuietLog quiet;  // the run's own log lines, thousands of them
   testsupport::TempDir dir;
   const std::string prefs = (dir / "prefs.json").string();
   const Playthrough first = Play(prefs, kTwentyMinutes);
@@ -123,12 +127,7 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
 // A build row that is full (a beach house on each of its four points) takes no
 // more money: autoplay passes it and spends on the other rows and on research.
 TEST(PlaythroughTest, AutoplayPassesAFullBuildRowAndSpendsOnResearchToo) {
-  const bool echo = engine::Debug::echo();
-  engine::Debug::SetEcho(false);
-  struct RestoreEcho {
-    bool on;
-    ~RestoreEcho() { engine::Debug::SetEcho(on); }
-  } restoreEcho{echo};
+  const QuietLog quiet;
   testsupport::TempDir dir;
   const std::string prefs = (dir / "prefs.json").string();
   std::ofstream(prefs) << R"({"ints": {"HasPlayed": 1, "build_count0": 4, "build_price0": 1600},
