@@ -155,7 +155,9 @@ void Build::PlaceCopy(size_t item, int32_t copyIndex) {
 
 void Build::AddAmountToTotalBuildSpent(int32_t amount) {
   if (!statsData || statsData->stats.size() < 2) return;
-  statsData->stats[1].value += amount;
+  // A total held at the 32-bit top rather than overflowing.
+  auto& total = statsData->stats[1].value;
+  total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
   StatsManager::Instance()->LoadSpesificStat(1);
 }
 

@@ -152,6 +152,8 @@ void Upgrade::UpgradeValue(UpgradeType upgradeType) {
 
 void Upgrade::AddAmountToTotalUpgradeSpent(int32_t amount) {
   if (!statsData || statsData->stats.size() < 3) return;
-  statsData->stats[2].value += amount;
+  // A total held at the 32-bit top rather than overflowing.
+  auto& total = statsData->stats[2].value;
+  total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
   StatsManager::Instance()->LoadSpesificStat(2);
 }
