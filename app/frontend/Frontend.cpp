@@ -368,6 +368,12 @@ int RunWindow(const WindowOptions& o, std::ostream& out, std::ostream& err) {
       if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
     frontend.Quit();
+    // As the headless runner does: progress that is not on disk is no success.
+    if (const std::string saveError = engine::PlayerPrefs::store().lastSaveError();
+        !saveError.empty()) {
+      err << "driftwood: progress not saved: " << saveError << "\n";
+      return kExitNotSaved;
+    }
     return kExitOk;
   } catch (const engine::ContentError& e) {
     err << "driftwood: bad content: " << e.what() << "\n";

@@ -51,9 +51,11 @@ void RowShop<Derived, Row>::GetVariables() {
     // A count outside 0..limit would show past a full bar or sell past it.
     const std::optional<int32_t> limit = shop().Limit(i);
     amounts[i] = limit ? SavedCount::Restore(countKey, *limit) : PlayerPrefs::GetInt(countKey);
-    // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
-    const int32_t price = PlayerPrefs::GetInt(Derived::kKeys.price + index);
-    if (price > 1 && i < prices.size()) prices[i] = price;
+    // A sold-out row's price is the highest the row reaches.
+    if (i < prices.size()) {
+      prices[i] =
+          SavedCount::RestorePrice(Derived::kKeys.price + index, prices[i], limit ? *limit : 0);
+    }
   }
   CreateRows();
 }
@@ -125,8 +127,7 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   if (gamePreferences->Stats) AddSpent(prices[i]);
 
   amounts[i] += 1;
-  // Prices are 32-bit; the limits keep the last doubling in range.
-  prices[i] = static_cast<int32_t>(static_cast<uint32_t>(prices[i]) * 2u);
+  prices[i] = SavedCount::Doubled(prices[i]);
   ShowLabels(i);
   ShopBar::Flash(*statusImages[i], static_cast<float>(amounts[i]) / static_cast<float>(limit));
 
@@ -144,7 +145,9 @@ template <class Derived, class Row>
 void RowShop<Derived, Row>::AddSpent(int32_t amount) {
   const int32_t entry = Derived::kKeys.statEntry;
   if (!statsData || statsData->stats.size() <= static_cast<size_t>(entry)) return;
-  statsData->stats[static_cast<size_t>(entry)].value += amount;
+  // A total held at the 32-bit top rather than overflowing.
+  auto& total = statsData->stats[static_cast<size_t>(entry)].value;
+  total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
   StatsManager::Instance()->LoadSpesificStat(entry);
 }
 

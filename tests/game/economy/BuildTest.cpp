@@ -213,6 +213,28 @@ TEST_F(BuildTest, ADamagedStoredCountIsKeptWithinThePoints) {
   }
 }
 
+// A stored price no purchase made (near 2^31, it would wrap round when doubled
+// and later purchases would add money) comes back in range.
+TEST_F(BuildTest, ADamagedStoredPriceIsKeptWithinWhatTheRowReaches) {
+  PlayerPrefs::SetInt("build_count0", 1);
+  PlayerPrefs::SetInt("build_price0", 1'073'741'829);
+  engine::LogCapture log;
+  LoadContent();
+  OpenShop();
+  // The house's four points: $100 doubled four times is its highest price.
+  EXPECT_EQ(rd()->buildPrices[0], 1600);
+  EXPECT_TRUE(log.Contains("build_price0 holds 1073741829, outside 2..1600; using 1600"));
+  // A price at the top of the range stays there instead of wrapping.
+  rd()->buildPrices[0] = 2'000'000'000;
+  data()->moneyAmountDouble = 1e10;
+  for (int press = 0; press < 3; ++press) {
+    const double before = data()->moneyAmountDouble;
+    Build::Instance()->BuildButton(0);
+    EXPECT_LT(data()->moneyAmountDouble, before) << press;
+    EXPECT_GT(rd()->buildPrices[0], 0) << press;
+  }
+}
+
 // A kill right after a purchase finds the building and the money it cost.
 TEST_F(BuildTest, APurchaseSavesTheMoneyInTheSameWrite) {
   OpenShop();

@@ -117,11 +117,11 @@ TEST_F(IslandSaveTest, ARestartAfterPlayRestoresEveryKindOfSavedPiece) {
        [&] {
          PlayerWeapon& gun = *Get<PlayerWeapon>("Player");
          gun.isUpgradedWeapon = true;
-         runtime->scene().Destroy(Find("Arena/WeaponPickup"));
+         runtime->scene().Destroy(Find("Arena/Field/WeaponPickup"));
        },
        [&] {
          EXPECT_TRUE(Get<PlayerWeapon>("Player")->isUpgradedWeapon);
-         EXPECT_FALSE(Exists("Arena/WeaponPickup"));
+         EXPECT_FALSE(Exists("Arena/Field/WeaponPickup"));
        }},
       {"a raised carry limit", [&] { Counter("MaxCollectableCount")->Value(16); },
        [&] { EXPECT_EQ(Counter("MaxCollectableCount")->Value(), 16); }},
