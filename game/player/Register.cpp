@@ -3,6 +3,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/player/AnimationMotor.h"
 #include "game/player/CD_PlayerData.h"
+#include "game/player/CarriedItem.h"
+#include "game/player/ColumnSway.h"
 #include "game/player/GroundDetect.h"
 #include "game/player/InputReader.h"
 #include "game/player/PlayerInput.h"
@@ -13,6 +15,8 @@
 void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<CD_PlayerData>("CD_PlayerData");
   registry.AddComponent<AnimationMotor>("AnimationMotor");
+  registry.AddComponent<CarriedItem>("CarriedItem");
+  registry.AddComponent<ColumnSway>("ColumnSway");
   registry.AddComponent<GroundDetect>("GroundDetect");
   registry.AddComponent<InputReader>("InputReader");
   registry.AddComponent<PlayerInput>("PlayerInput");
