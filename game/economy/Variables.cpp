@@ -103,13 +103,15 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
-  IslandSave::StoreLive();
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }
 
 void Variables::StoreMoney(RD_IdleData& data) {
   data.StoreMoney();
+  // The live island with it: a purchase's write must not put back the island
+  // of the last save.
+  IslandSave::StoreLive();
 }
 
 void Variables::Update() {

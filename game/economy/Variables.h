@@ -42,8 +42,9 @@ class Variables : public engine::Component {
   // anyone else can read it, so the tutorial asks here instead.
   bool firstLaunch() const { return firstLaunch_; }
 
-  // Puts the money and the farm worth into the preferences store (not yet on
-  // disk): a purchase stores them with its own keys, so one write keeps both.
+  // Puts the money, the farm worth and the live island into the preferences
+  // store (not yet on disk): a purchase stores them with its own keys, so one
+  // write keeps them together.
   static void StoreMoney(RD_IdleData& data);
 
  private:
