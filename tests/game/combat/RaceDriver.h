@@ -1,7 +1,6 @@
 #pragma once
 // A driver script for the race track: throttle, steering for the next
-// checkpoint by way of the corner before it (the barriers keep the infield
-// out of reach).
+// checkpoint by way of the corner before it, so it stays on the road.
 
 #include <algorithm>
 
