@@ -136,7 +136,7 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   PlayerPrefs::SetInt(Derived::kKeys.price + index, prices[i]);
   // The money goes in the same write: a kill after it must not keep the
   // purchase and the money both.
-  Variables::StoreMoney(*data);
+  Variables::StoreMoney(*data, this->scene());
   PlayerPrefs::Save();
   return true;
 }

@@ -110,7 +110,7 @@ void Variables::GetVariables() {
 void Variables::SaveGame() {
   if (!data || !rewardData) return;
   PlayerPrefs::SetInt("worldLevel", data->WorldLevel);
-  StoreMoney(*data);
+  StoreMoney(*data, scene());
   PlayerPrefs::SetInt("randomRewardCount", rewardData->randomRewardAmount);
   PlayerPrefs::SetFloat("gameSpeed", data->gameSpeed);
   if (boostData) {
@@ -121,13 +121,15 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
-  IslandSave::StoreLive(scene());
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }
 
-void Variables::StoreMoney(RD_IdleData& data) {
+void Variables::StoreMoney(RD_IdleData& data, const engine::Scene& scene) {
   data.StoreMoney();
+  // The live island with it: a purchase's write must not put back the island
+  // of the last save.
+  IslandSave::StoreLive(scene);
 }
 
 void Variables::Update() {

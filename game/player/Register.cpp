@@ -10,6 +10,8 @@
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerMotor.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/SafeSpot.h"
+#include "game/player/ShoreGuard.h"
 #include "game/player/TouchDragging.h"
 
 void RegisterPlayerTypes(engine::TypeRegistry& registry) {
@@ -22,5 +24,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<PlayerInput>("PlayerInput");
   registry.AddComponent<PlayerMotor>("PlayerMotor");
   registry.AddComponent<PlayerMovement>("PlayerMovement");
+  registry.AddComponent<SafeSpot>("SafeSpot");
+  registry.AddComponent<ShoreGuard>("ShoreGuard");
   registry.AddComponent<TouchDragging>("TouchDragging");
 }
