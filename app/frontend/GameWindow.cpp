@@ -7,7 +7,9 @@
 
 #include "app/frontend/SceneRenderer.h"
 #include "app/frontend/UiRenderer.h"
+#include "app/frontend/WorldTarget.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
 
 namespace driftwood {
 
@@ -18,6 +20,7 @@ GameWindow::~GameWindow() {
     SDL_GL_MakeCurrent(window_, context_);
     ui_.reset();
     scene_.reset();
+    world_.reset();
     SDL_GL_DeleteContext(context_);
   }
   if (window_) SDL_DestroyWindow(window_);
@@ -34,6 +37,7 @@ bool GameWindow::Open(const Options& o, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground's shadows
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground's shadows
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -59,6 +63,11 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     error = "cannot build the renderer: " + error;
     return false;
   }
+  world_ = std::make_unique<WorldTarget>();
+  if (std::string why; !world_->Init(why)) {
+    engine::Debug::Log("No edge smoothing: " + why);
+    world_.reset();
+  }
   Resized();
   return true;
 }
@@ -71,7 +80,12 @@ void GameWindow::Resized() {
 
 void GameWindow::Draw(engine::Scene& scene) {
   gl::stats().drawCalls = 0;
-  scene_->DrawWorld(scene, width_, height_);
+  if (world_ && world_->Begin(width_, height_)) {
+    scene_->DrawWorld(scene, width_, height_);
+    world_->Finish(width_, height_);
+  } else {
+    scene_->DrawWorld(scene, width_, height_);
+  }
   ui_->Draw(scene, width_, height_);
   scene_->DrawInsets(scene, width_, height_);
 }

@@ -17,6 +17,7 @@ namespace driftwood {
 
 class SceneRenderer;
 class UiRenderer;
+class WorldTarget;
 
 class GameWindow {
  public:
@@ -60,6 +61,7 @@ class GameWindow {
   int width_ = 0, height_ = 0;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<WorldTarget> world_;  // null: the world straight onto the screen
 };
 
 }  // namespace driftwood
