@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/frontend/SceneRenderer.h"
@@ -33,6 +34,7 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     return false;
   }
   videoStarted_ = true;
+  worldScaleFloor_ = std::clamp(o.worldScaleFloor, 0.25f, 1.0f);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -78,10 +80,32 @@ void GameWindow::Resized() {
   engine::Screen::SetSize(std::max(width_, 1), std::max(height_, 1));
 }
 
+void GameWindow::AdaptWorldScale() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (lastDraw_ != 0 && worldScaleFloor_ < 1.0f) {
+    const double ms = static_cast<double>(now - lastDraw_) * 1e3 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    // A long pause (a hidden tab) says nothing about the frame.
+    if (ms < 500.0) frameMs_ = frameMs_ == 0.0 ? ms : frameMs_ * 0.9 + ms * 0.1;
+    // Fill cost goes with the pixels, the square of the scale: step down fast
+    // when over 30 frames a second's budget, back up slowly with room to spare.
+    constexpr double kBudgetMs = 1000.0 / 30.0;
+    if (frameMs_ > kBudgetMs * 0.95) {
+      worldScale_ = std::max(worldScaleFloor_, worldScale_ * 0.95f);
+    } else if (frameMs_ < kBudgetMs * 0.6) {
+      worldScale_ = std::min(1.0f, worldScale_ + 0.01f);
+    }
+  }
+  lastDraw_ = now;
+}
+
 void GameWindow::Draw(engine::Scene& scene) {
   gl::stats().drawCalls = 0;
-  if (world_ && world_->Begin(width_, height_)) {
-    scene_->DrawWorld(scene, width_, height_);
+  AdaptWorldScale();
+  const int w = std::max(1, static_cast<int>(static_cast<float>(width_) * worldScale_ + 0.5f));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(height_) * worldScale_ + 0.5f));
+  if (world_ && world_->Begin(w, h)) {
+    scene_->DrawWorld(scene, w, h);
     world_->Finish(width_, height_);
   } else {
     scene_->DrawWorld(scene, width_, height_);
