@@ -147,6 +147,7 @@ bool Frontend::Start(std::string& error) {
   w.width = options_.width;
   w.height = options_.height;
   w.fullscreen = options_.fullscreen;
+  w.worldScaleFloor = options_.worldScaleFloor;
   if (!window_->Open(w, error)) return false;
   const auto contentDir = ContentDir(options_.run);
   window_->ui().SetFontFolders({contentDir / "fonts"});

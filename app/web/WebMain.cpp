@@ -112,6 +112,9 @@ int main() {
   // set up by the front end's run context with the rest of its services.
   options.vibrator = &gPage->vibrator;
   options.recordSounds = true;
+  // A phone's software or small GPU fills fewer pixels than its screen has: the
+  // world may drop to half the drawable's size each way while the UI stays sharp.
+  options.worldScaleFloor = 0.5f;
   // The canvas fills the page; SDL follows its size at the device's pixel ratio.
   options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
   options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });
