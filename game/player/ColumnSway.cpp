@@ -65,7 +65,8 @@ void ColumnSway::LateUpdate() {
   const float rollGoal = std::clamp(turnRate * turnLean, -maxLean, maxLean);
   const float pitchGoal = std::clamp(-speed * runLean, -maxLean, maxLean);
   // Small steps keep the spring stable at any frame rate.
-  const int steps = std::clamp(static_cast<int>(std::ceil(dt / 0.01f)), 1, 20);
+  // (Clamped before the conversion: a huge time scale makes dt huge.)
+  const int steps = static_cast<int>(std::clamp(std::ceil(dt / 0.01f), 1.0f, 20.0f));
   const float h = dt / static_cast<float>(steps);
   for (int i = 0; i < steps; ++i) {
     Spring(roll_, rollSpeed_, rollGoal, stiffness, damping, h);
