@@ -95,8 +95,9 @@ void IslandSave::Restore() {
     return a.first->RestoreOrder() < b.first->RestoreOrder();
   });
   const QuietFeedback quiet;
-  for (const auto& [piece, state] : found)
-    engine::Guarded("restoring the island", [&] { piece->RestoreState(*state); });
+  // Not a structured binding: the web build's compiler cannot capture one in a lambda.
+  for (const auto& entry : found)
+    engine::Guarded("restoring the island", [&] { entry.first->RestoreState(*entry.second); });
   restored_ = true;
 }
 
