@@ -65,6 +65,7 @@ void RowShop<Derived, Row>::CreateRows() {
   if (!HasData()) return;
   const auto count = static_cast<size_t>(shop().RowCount());
   std::vector<engine::Ref<engine::Button>>& buttons = shop().Buttons();
+  rows_.assign(count, {});
   priceTexts.assign(count, {});
   statusTexts.assign(count, {});
   statusImages.assign(count, {});
@@ -75,6 +76,7 @@ void RowShop<Derived, Row>::CreateRows() {
     Row* row = object ? object->GetComponent<Row>() : nullptr;
     if (!row) return;
     row->btnNo = static_cast<int32_t>(i);
+    rows_[i] = row;
     shop().SetUpRow(*row, i);
     priceTexts[i] = row->priceText;
     statusTexts[i] = row->statusText;
@@ -89,15 +91,49 @@ template <class Derived, class Row>
 void RowShop<Derived, Row>::ShowRows() {
   if (!HasData()) return;
   const std::vector<int32_t>& amounts = shop().Amounts();
-  const size_t count =
-      std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), statusImages.size(),
-                statusTexts.size(), priceTexts.size(), amounts.size(), shop().Prices().size()});
+  const size_t count = MadeRows();
   for (size_t i = 0; i < count; ++i) {
     ShopBar::Show(*statusImages[i],
                   static_cast<float>(amounts[i]) / static_cast<float>(*shop().Limit(i)));
     ShowLabels(i);
   }
+  RefreshRows();
   shop().RowsShown(count);
+}
+
+template <class Derived, class Row>
+size_t RowShop<Derived, Row>::MadeRows() {
+  return std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), statusImages.size(),
+                   statusTexts.size(), priceTexts.size(), shop().Amounts().size(),
+                   shop().Prices().size()});
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::Update() {
+  if (!HasData() || rows_.empty()) return;
+  engine::RectTransform* container = ShopContainer.get();
+  if (!container || !container->gameObject().activeInHierarchy()) return;
+  if (data->moneyAmountDouble != checkedMoney_) RefreshRows();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::RefreshRows() {
+  if (!HasData()) return;
+  checkedMoney_ = data->moneyAmountDouble;
+  const std::vector<int32_t>& amounts = shop().Amounts();
+  const std::vector<int32_t>& prices = shop().Prices();
+  const std::vector<engine::Ref<engine::Button>>& buttons = shop().Buttons();
+  const size_t count = std::min({MadeRows(), rows_.size(), buttons.size()});
+  for (size_t i = 0; i < count; ++i) {
+    const bool full = amounts[i] >= *shop().Limit(i);
+    // The same test as a purchase: strictly more money than the price.
+    if (engine::Button* button = buttons[i].get()) {
+      button->interactable = !full && data->moneyAmountDouble > prices[i];
+    }
+    Row* row = rows_[i].get();
+    engine::GameObject* badge = row ? row->limitBadge.get() : nullptr;
+    if (badge && badge->activeSelf() != full) badge->SetActive(full);
+  }
 }
 
 template <class Derived, class Row>
@@ -113,9 +149,7 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   std::vector<int32_t>& amounts = shop().Amounts();
   std::vector<int32_t>& prices = shop().Prices();
   // A row that was never made (a missing reference ended start-up) sells nothing.
-  if (i >= std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), amounts.size(),
-                     prices.size(), statusImages.size(), statusTexts.size(), priceTexts.size()}) ||
-      !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
+  if (i >= MadeRows() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
     return false;
   }
   const int32_t limit = *shop().Limit(i);
@@ -138,6 +172,7 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   // purchase and the money both.
   Variables::StoreMoney(*data, this->scene());
   PlayerPrefs::Save();
+  RefreshRows();
   return true;
 }
 

@@ -347,6 +347,25 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     }
   });
 
+  // A wide phone with a notch and a home bar: the page measures the insets the
+  // browser gives (emulated here by the measuring element's padding, as
+  // env(safe-area-inset-*) would set it) and the top bar moves below the notch.
+  await t.test('a wide phone with a notch keeps the top bar below it', async () => {
+    await page.setViewportSize({ width: 430, height: 932 });
+    await page.addStyleTag({ content: '#safe { padding: 59px 0 34px 0 !important; }' });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await framesLater(30);
+    const s = await state();
+    const dpr = await page.evaluate(() => window.devicePixelRatio);
+    const bar = object(s, 'Canvas/TopBar').screenRect;
+    const screenTop = 932 * dpr;
+    // Screen rectangles are pixels with the origin at the bottom left.
+    assert.ok(bar[1] + bar[3] <= screenTop - 59 * dpr + 1,
+      `the top bar (top at ${bar[1] + bar[3]} of ${screenTop}) stays below the notch`);
+    assert.ok(bar[1] + bar[3] >= screenTop - 59 * dpr - 40 * dpr, 'and right under it, not lower');
+    await shot('wide-phone-notch');
+  });
+
   await t.test('figures: frame rate and download sizes', async () => {
     const a = await page.evaluate(() => ({ frame: window.driftwood.state().frame, at: performance.now() }));
     await page.waitForTimeout(4000);
