@@ -19,6 +19,7 @@
 #include "game/economy/ShopBar.h"
 #include "game/economy/StatsManager.h"
 #include "game/economy/Variables.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/Vibration.h"
 
@@ -113,7 +114,10 @@ void Build::BuildButton(int32_t buttonID) {
   // A row that was never built (a missing reference ended start-up) buys nothing.
   if (i >= statusImages.size() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) return;
   const auto points = static_cast<int32_t>(cd_Build->buildItems[i].itemPrefab.objPoints.size());
-  if (!(data->moneyAmountDouble > rd_Build->buildPrices[i])) return;
+  if (!(data->moneyAmountDouble > rd_Build->buildPrices[i])) {
+    ActionFeedback::Instance()->CantPay();
+    return;
+  }
   if (rd_Build->buildAmounts[i] >= points) return;
 
   if (gamePreferences->SFX) SFX_Controller::Instance()->PlayClickSound();
@@ -133,6 +137,7 @@ void Build::BuildButton(int32_t buttonID) {
   ShopBar::Flash(bar, static_cast<float>(count) / static_cast<float>(points));
 
   PlaceCopy(i, count - 1);
+  ActionFeedback::Instance()->Building();
   PlayerPrefs::SetInt("build_count" + std::to_string(i), count);
   PlayerPrefs::SetInt("build_price" + std::to_string(i), rd_Build->buildPrices[i]);
   // The money goes in the same write: a kill after it must not keep the

@@ -19,6 +19,7 @@
 #include "game/economy/StatsManager.h"
 #include "game/economy/UpgradeItem.h"
 #include "game/economy/Variables.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/Vibration.h"
 
@@ -102,8 +103,9 @@ void Upgrade::ResearchButton(int32_t buttonID) {
       i >= statusImages.size() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
     return;
   }
-  if (!(data->moneyAmountDouble > rd_Upgrade->upgradePrices[i]) ||
-      rd_Upgrade->upgradeAmounts[i] > kMaxLevel - 1) {
+  if (rd_Upgrade->upgradeAmounts[i] > kMaxLevel - 1) return;
+  if (!(data->moneyAmountDouble > rd_Upgrade->upgradePrices[i])) {
+    ActionFeedback::Instance()->CantPay();
     return;
   }
 

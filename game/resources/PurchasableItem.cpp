@@ -10,6 +10,7 @@
 #include "game/core/BoolVariable.h"
 #include "game/core/IntVariable.h"
 #include "game/core/MaterialVariable.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/resources/ObjectTrigger.h"
 #include "game/resources/PlayerCollectable.h"
 
@@ -92,6 +93,7 @@ void PurchasableItem::OnPurchased() {
     StartRoutine(ReturnNormalScale(s));
     if (showMeshStart && !showMeshStart->Value()) mesh->SetActive(true);
   }
+  ActionFeedback::Instance()->Unlock();
   OnPurchasedEvent.Invoke();
   SetLabel(0);
 }
