@@ -19,6 +19,7 @@
 #include "game/economy/StatsManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/Variables.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/Vibration.h"
 
@@ -153,7 +154,11 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
     return false;
   }
   const int32_t limit = *shop().Limit(i);
-  if (!(data->moneyAmountDouble > prices[i]) || amounts[i] >= limit) return false;
+  if (amounts[i] >= limit) return false;
+  if (!(data->moneyAmountDouble > prices[i])) {
+    ActionFeedback::Instance()->CantPay();
+    return false;
+  }
 
   if (gamePreferences->SFX) SFX_Controller::Instance()->PlayClickSound();
   if (gamePreferences->Vibration) Vibration::Vibrate(200);

@@ -62,7 +62,7 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(CountLabel(0), "x0");
   EXPECT_FALSE(PlayerPrefs::HasKey("build_count0"));
   EXPECT_EQ(CountNamed("newBuild"), 0);
-  EXPECT_EQ(Plays(), 0);
+  EXPECT_EQ(PlayedSources(), std::vector<std::string>{"SFX/Fail"}) << "it can't pay";
   EXPECT_TRUE(vibrator.calls().empty());
 
   data()->moneyAmountDouble = 100.5;
@@ -76,7 +76,8 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData")->stats[1].value, spentBefore + 100);
   ASSERT_EQ(BuildingPositions().size(), 1u);
   EXPECT_EQ(BuildingPositions()[0], cd()->buildItems[0].itemPrefab.objPoints[0]);
-  EXPECT_EQ(Plays(), 1);
+  // The shop's click, then the building landing.
+  EXPECT_EQ(PlayedSources(), (std::vector<std::string>{"SFX/Fail", "SFX/Click", "SFX/Building"}));
   ASSERT_EQ(vibrator.calls().size(), 1u);
   EXPECT_EQ(vibrator.calls()[0].milliseconds, 200);
 }
