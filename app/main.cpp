@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--autoplay", o.autoplay,
                "The game plays itself with the on-screen joystick (window or --headless); "
                "headless runs print the frame of each milestone reached");
+  cli.add_option("--timeline", o.timelineFile,
+                 "Headless: write the frame of each milestone and sampled counters and money "
+                 "as JSON to FILE (scripts/pacing draws it)");
+  cli.add_option("--timeline-every", o.timelineEvery,
+                 "Frames between two timeline samples (default 60)")
+      ->check(CLI::Range(1, 1000000));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -83,6 +89,10 @@ int main(int argc, char** argv) {
   }
   if (headless && !screenshot.empty()) {
     std::cerr << "driftwood: --screenshot draws without a display already; leave out --headless\n";
+    return driftwood::kExitBadCommandLine;
+  }
+  if (!headless && !o.timelineFile.empty()) {
+    std::cerr << "driftwood: --timeline records a headless run; add --headless\n";
     return driftwood::kExitBadCommandLine;
   }
   if (headless) return driftwood::RunHeadless(o, std::cout, std::cerr);

@@ -8,6 +8,7 @@
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "app/runner/StateDump.h"
+#include "app/runner/Timeline.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentFormat.h"
 #include "engine/assets/ContentWriteContext.h"
@@ -147,6 +148,9 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     // carries that frame's number.
     Autoplay autoplay;
     Milestones milestones;
+    const bool timed = !o.timelineFile.empty();
+    Timeline timeline(o.timelineEvery);
+    if (timed) timeline.Frame(0, o.frames, content);
     runtime.SetFrameStart([&] {
       player.Apply(engine::Time::frameCount());
       if (o.autoplay) autoplay.Apply(runtime.scene(), static_cast<float>(delta));
@@ -155,10 +159,13 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
       // A quit, or a request to end the process, still saves and dumps.
       if (player.QuitsAt(frame) || terminate.requested()) break;
       runtime.Step(delta);
-      if (o.autoplay) {
+      if (o.autoplay || timed) {
+        const int now = runtime.time().frameCount;
         for (const char* reached : milestones.Check(runtime.scene())) {
-          out << "Milestone \"" << reached << "\" at frame " << runtime.time().frameCount << "\n";
+          if (o.autoplay) out << "Milestone \"" << reached << "\" at frame " << now << "\n";
+          if (timed) timeline.Milestone(reached, now);
         }
+        if (timed) timeline.Frame(now, o.frames, content);
       }
       if (o.afterFrame) {
         if (std::string failure = o.afterFrame(runtime); !failure.empty()) {
@@ -170,6 +177,15 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
       }
     }
     runtime.SetFrameStart(nullptr);
+    if (timed) {
+      std::ofstream file(o.timelineFile);
+      file << timeline.ToJson(o.fps, o.seed).dump(1) << "\n";
+      if (!file) {
+        err << "driftwood: cannot write the timeline to \"" << o.timelineFile << "\"\n";
+        runtime.Quit();
+        return kExitBadCommandLine;
+      }
+    }
     if (!o.writeSceneFile.empty()) {
       const engine::ContentWriteContext ctx(content.registry(), &content.assets());
       std::ofstream file(o.writeSceneFile);

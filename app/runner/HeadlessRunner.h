@@ -33,6 +33,10 @@ struct HeadlessOptions {
   // The game plays itself (the next-goal rule on the joystick) and the run prints
   // the frame of each milestone it reaches.
   bool autoplay = false;
+  // Non-empty: the run's milestones and, every `timelineEvery` frames, its
+  // counters and money, written to this file as JSON (see Timeline.h).
+  std::string timelineFile;
+  int timelineEvery = 60;
   // Called after every frame (the screenshot front end draws here); a non-empty
   // result ends the run with that message and status kExitFailed.
   std::function<std::string(engine::Runtime&)> afterFrame;

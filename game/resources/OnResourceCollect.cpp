@@ -28,19 +28,26 @@ void OnResourceCollect::PrepareResources() {
 }
 
 void OnResourceCollect::SetPictures(engine::Sprite* sprite) {
+  const bool tinted = kind_ >= 0 && static_cast<size_t>(kind_) < kindColors.size();
   for (const auto& icon : resourceList) {
     if (!icon) continue;
-    if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = sprite;
+    auto* image = icon->GetComponent<engine::Image>();
+    if (!image) continue;
+    image->sprite = sprite;
+    if (tinted) image->color = kindColors[static_cast<size_t>(kind_)];
   }
 }
 
 void OnResourceCollect::SetAsCoin() {
+  kind_ = 0;
   targetPosition = coinTargetPosition;
   SetPictures(coinSprite);
 }
 
 void OnResourceCollect::SetAsResource() {
-  SetPictures(resourceSprite);
+  const auto k = static_cast<size_t>(kind_ - 1);
+  const bool own = kind_ > 0 && k < resourceSprites.size() && resourceSprites[k];
+  SetPictures(own ? resourceSprites[k] : resourceSprite);
 }
 
 void OnResourceCollect::OnCollect(int32_t _amount, int32_t _whichOne) {
@@ -49,6 +56,7 @@ void OnResourceCollect::OnCollect(int32_t _amount, int32_t _whichOne) {
   } else if (_whichOne > 0) {
     const auto k = static_cast<size_t>(_whichOne - 1);
     if (k < resourceTargetPositions.size()) targetPosition = resourceTargetPositions[k];
+    kind_ = _whichOne;
     SetAsResource();
   }
   if (engine::GameObject* parent = ResourceParent.get()) parent->SetActive(true);

@@ -32,6 +32,11 @@ class OnResourceCollect : public engine::Component {
   engine::Sprite* resourceSprite = nullptr;
   engine::Ref<engine::Transform> coinTargetPosition;
   engine::Sprite* coinSprite = nullptr;
+  // Per-kind pictures, so a burst shows what was gained: element k - 1 for kind
+  // k (unset: resourceSprite), and the glyph colour of each kind index, coins
+  // first (unset: the icon's own colour).
+  std::vector<engine::Sprite*> resourceSprites;
+  std::vector<engine::Color> kindColors;
 
   void Start() override;
 
@@ -46,10 +51,13 @@ class OnResourceCollect : public engine::Component {
  private:
   void SetPictures(engine::Sprite* sprite);
 
+  int32_t kind_ = -1;  // the kind index of the current burst's pictures
+
   BOOST_DESCRIBE_CLASS(OnResourceCollect, (),
                        (duration, delay, maxAmount, startPosition, targetPosition, ResourceParent,
                         resourcePrefab, resourceList, resourceTargetPositions, resourceSprite,
-                        coinTargetPosition, coinSprite, PrepareResources, SetAsResource, SetAsCoin,
-                        DeactivateResource, OnCompleted),
+                        coinTargetPosition, coinSprite, resourceSprites, kindColors,
+                        PrepareResources, SetAsResource, SetAsCoin, DeactivateResource,
+                        OnCompleted),
                        (), ())
 };

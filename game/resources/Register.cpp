@@ -26,6 +26,7 @@
 #include "game/resources/OnResourceHit.h"
 #include "game/resources/PatchUnlocker.h"
 #include "game/resources/PlayerCollectable.h"
+#include "game/resources/PriceTag.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/Taker.h"
 #include "game/resources/TreeHealth.h"
@@ -43,6 +44,7 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Taker>("Taker");
   registry.AddComponent<PurchasableItem>("PurchasableItem");
   registry.AddComponent<PatchUnlocker>("PatchUnlocker");
+  registry.AddComponent<PriceTag>("PriceTag");
   registry.AddComponent<TreeHealth>("TreeHealth");
   registry.AddComponent<OnResourceHit>("OnResourceHit");
   registry.AddComponent<OnRegenerate>("OnRegenerate");

@@ -230,6 +230,8 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
       {"--headless --scene Nowhere --frames 1 --prefs " + options.prefsFile, 2},
       // Not the player's own save.
       {"--headless --frames 1 --prefs ''", 2},
+      {"--timeline t.json --frames 1", 2},
+      {"--headless --timeline-every 0 --frames 1 --prefs " + options.prefsFile, 2},
       {"--help", 0},
   };
   for (const auto& [args, expected] : cases) {
@@ -376,6 +378,60 @@ TEST_F(HeadlessRunnerTest, AHugeTimeScaleStillPlaysEveryFrame) {
   const json dump = Run();
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_EQ(dump["frame"], 400);
+}
+
+}  // namespace
+
+namespace {
+
+// The timeline holds what the run printed, milestone for milestone, and a
+// sample every N frames from the start to the last frame.
+TEST_F(HeadlessRunnerTest, TheTimelineRecordsTheMilestonesAndSampledCountersAndMoney) {
+  options.dumpFile.clear();
+  options.autoplay = true;
+  options.frames = 1250;
+  options.timelineFile = (dir / "timeline.json").string();
+  options.timelineEvery = 100;
+  options.seed = 7;
+  std::ostringstream out;
+  ASSERT_EQ(RunHeadless(options, out, err), 0) << err.str();
+  std::ifstream file(options.timelineFile);
+  const json timeline = json::parse(file);
+  EXPECT_EQ(timeline["fps"], 60.0);
+  EXPECT_EQ(timeline["seed"], 7);
+
+  std::string printed;
+  for (const json& m : timeline["milestones"])
+    printed += "Milestone \"" + m["name"].get<std::string>() + "\" at frame " +
+               std::to_string(m["frame"].get<int>()) + "\n";
+  ASSERT_FALSE(timeline["milestones"].empty()) << "autoplay reached nothing in 1250 frames";
+  EXPECT_EQ(out.str().substr(0, printed.size()), printed);
+
+  std::vector<int> frames;
+  for (const json& sample : timeline["samples"]) {
+    frames.push_back(sample["frame"]);
+    EXPECT_EQ(sample["counters"].size(), 5u);
+    EXPECT_TRUE(sample["money"].is_number());
+  }
+  std::vector<int> expected;
+  for (int f = 0; f <= 1200; f += 100) expected.push_back(f);
+  expected.push_back(1250);
+  EXPECT_EQ(frames, expected);
+  // The idle side earns from the start: money grows over the run.
+  EXPECT_GT(timeline["samples"].back()["money"].get<double>(),
+            timeline["samples"].front()["money"].get<double>());
+  EXPECT_GT(timeline["samples"].back()["counters"]["Res_Coins"].get<int>() +
+                timeline["samples"].back()["counters"]["Res_Wood"].get<int>(),
+            0);
+}
+
+TEST_F(HeadlessRunnerTest, ATimelineThatCannotBeWrittenIsAnError) {
+  options.dumpFile.clear();
+  options.frames = 10;
+  options.timelineFile = (dir / "no-such-folder" / "timeline.json").string();
+  std::ostringstream out;
+  EXPECT_EQ(RunHeadless(options, out, err), kExitBadCommandLine);
+  EXPECT_NE(err.str().find("cannot write the timeline"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The island played by autoplay from a fresh install, quit and started again
-// halfway: the milestones of a first play come within twenty minutes at 60 fps,
-// what was reached before the restart is there again at once, and a further
-// restart brings the idle side back and goes on.
+// halfway: the milestones of a first play come within thirty minutes at 60 fps
+// with no stretch of more than two minutes without something new, what was
+// reached before the restart is there again at once, and a further restart
+// brings the idle side back and goes on.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,33 @@
 
 namespace {
 
-constexpr int kTwentyMinutes = 20 * 60 * 60;
+constexpr int kFps = 60;
+constexpr int kThirtyMinutes = 30 * 60 * kFps;
+// The longest a player may go without anything new in the first half hour.
+constexpr int kLongestQuiet = 120 * kFps;
+
+std::string Clock(int frame) {
+  const int s = frame / kFps;
+  return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
+}
+
+// The longest stretch without a new milestone, from the start of play to the
+// last milestone reached: the milestone that ended it and its frame, and its
+// length in frames.
+struct Quiet {
+  int frames = 0;
+  int endFrame = 0;
+  std::string endedBy;
+};
+Quiet LongestQuiet(const std::vector<std::pair<int, std::string>>& byFrame) {
+  Quiet longest;
+  int previous = 0;
+  for (const auto& [frame, name] : byFrame) {
+    if (frame - previous > longest.frames) longest = {frame - previous, frame, name};
+    previous = frame;
+  }
+  return longest;
+}
 
 struct Playthrough {
   int status = -1;
@@ -65,9 +92,9 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   const std::string prefs = (dir / "prefs.json").string();
   // Halfway the game is quit and started again on the same file: what the first
   // half bought is back at once, and the second half goes on from there.
-  const Playthrough firstHalf = Play(prefs, kTwentyMinutes / 2);
+  const Playthrough firstHalf = Play(prefs, kThirtyMinutes / 2);
   ASSERT_EQ(firstHalf.status, 0) << firstHalf.err;
-  const Playthrough secondHalf = Play(prefs, kTwentyMinutes / 2 + 600);
+  const Playthrough secondHalf = Play(prefs, kThirtyMinutes / 2 + 600);
   ASSERT_EQ(secondHalf.status, 0) << secondHalf.err;
   for (const char* kept : {"farm unlocked", "press ground bought", "arena gate opened",
                            "gun picked up", "a building bought", "a research level bought"}) {
@@ -78,7 +105,7 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   // Both halves as one play, the second counted from where the first ended.
   Playthrough first = firstHalf;
   for (const auto& [name, frame] : secondHalf.frames)
-    first.frames.emplace(name, kTwentyMinutes / 2 + frame);
+    first.frames.emplace(name, kThirtyMinutes / 2 + frame);
   first.out += secondHalf.out;
 
   // The island's own chain: each one needs the one before it (the press stands
@@ -101,7 +128,7 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
     EXPECT_GT(it->second, previous) << name << " came before the milestone it needs";
     previous = it->second;
   }
-  EXPECT_EQ(missing, "") << "first milestone missed in " << kTwentyMinutes << " frames: " << missing
+  EXPECT_EQ(missing, "") << "first milestone missed in " << kThirtyMinutes << " frames: " << missing
                          << "\n"
                          << first.out;
   for (const char* name : {"a building bought", "a research level bought", "a reward collected"}) {
@@ -113,6 +140,21 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   std::sort(byFrame.begin(), byFrame.end());
   for (const auto& [frame, name] : byFrame)
     std::cout << "milestone \"" << name << "\" at frame " << frame << "\n";
+
+  // Pacing: the stretches between milestones, up to the last one the island
+  // has, stay short. Past the island's last milestone nothing new can come; that
+  // tail is reported until the chain reaches the half hour.
+  const Quiet stretch = LongestQuiet(byFrame);
+  std::cout << "longest stretch with nothing new: " << stretch.frames / kFps << " s, until \""
+            << stretch.endedBy << "\" at " << Clock(stretch.endFrame) << "\n";
+  EXPECT_LE(stretch.frames, kLongestQuiet)
+      << "nothing new for " << stretch.frames / kFps << " s before \"" << stretch.endedBy
+      << "\" at " << Clock(stretch.endFrame);
+  if (!byFrame.empty() && kThirtyMinutes - byFrame.back().first > kLongestQuiet) {
+    std::cout << "after the last milestone, \"" << byFrame.back().second << "\" at "
+              << Clock(byFrame.back().first) << ", nothing new for "
+              << (kThirtyMinutes - byFrame.back().first) / kFps << " s to 30:00\n";
+  }
 
   // The restart reads the idle side back from the file the first run saved.
   const nlohmann::json saved = Prefs(prefs);

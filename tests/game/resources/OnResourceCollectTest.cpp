@@ -114,3 +114,32 @@ TEST_F(OnResourceCollectTest, SecondBurstSwitchesPicturesAndDestination) {
 }
 
 }  // namespace
+
+namespace {
+
+// With per-kind pictures each burst shows the kind it was played for, in that
+// kind's colour; a kind without its own picture keeps the shared one.
+TEST_F(OnResourceCollectTest, PerKindPicturesShowTheKindThatWasGained) {
+  std::unique_ptr<engine::Sprite> scrap = engine::Sprite::Create("scrap", 1, 1);
+  std::unique_ptr<engine::Sprite> juice = engine::Sprite::Create("juice", 1, 1);
+  effect->resourceSprites = {nullptr, scrap.get(), nullptr, juice.get()};
+  const engine::Color gold{1.0f, 0.75f, 0.0f, 1.0f}, grey{0.5f, 0.6f, 0.7f, 1.0f};
+  effect->kindColors = {gold, {}, grey, {}, {}};
+  const struct {
+    int kind;
+    engine::Sprite* sprite;
+  } cases[] = {{2, scrap.get()}, {4, juice.get()}, {1, wood.get()}, {0, coin.get()}};
+  for (const auto& c : cases) {
+    effect->OnCollect(1, c.kind);
+    const engine::Image* image = Icon(0)->GetComponent<engine::Image>();
+    EXPECT_EQ(image->sprite, c.sprite) << "kind " << c.kind;
+    if (c.kind == 2) {
+      EXPECT_EQ(image->color, grey);
+    } else if (c.kind == 0) {
+      EXPECT_EQ(image->color, gold);
+    }
+    Seconds(1.0);
+  }
+}
+
+}  // namespace
