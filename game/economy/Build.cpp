@@ -5,8 +5,12 @@
 #include "engine/assets/Content.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GamePreferences.h"
 #include "game/core/RD_IdleData.h"
 #include "game/economy/BuildModels.h"
+#include "game/feedback/DropIn.h"
+#include "game/feedback/LabelShake.h"
+#include "game/feedback/SFX_Controller.h"
 
 bool Build::LoadRequested() const {
   return data->loadBuild;
@@ -51,15 +55,26 @@ void Build::RowsShown(size_t shown) {
 void Build::BuildButton(int32_t buttonID) {
   if (Buy(buttonID)) {
     const auto i = static_cast<size_t>(buttonID);
-    PlaceCopy(i, rd_Build->buildAmounts[i] - 1);
+    if (engine::GameObject* building = PlaceCopy(i, rd_Build->buildAmounts[i] - 1))
+      DropIn(*building);
+    return;
   }
+  // Refused for want of money: the price says no.
+  const auto i = static_cast<size_t>(buttonID);
+  if (buttonID < 0 || !HasConfig() || !data || i >= Prices().size() || i >= priceTexts.size() ||
+      !priceTexts[i] || data->moneyAmountDouble > Prices()[i]) {
+    return;
+  }
+  LabelShake::On(priceTexts[i]->gameObject());
+  if (gamePreferences && gamePreferences->SFX) SFX_Controller::Instance()->PlayFailSound();
 }
 
-void Build::PlaceCopy(size_t item, int32_t copyIndex) {
+engine::GameObject* Build::PlaceCopy(size_t item, int32_t copyIndex) {
   const ObjectsModel& model = cd_Build->buildItems[item].itemPrefab;
-  if (model.objPoints.empty()) return;
+  if (model.objPoints.empty()) return nullptr;
   const auto point = std::min(static_cast<size_t>(copyIndex), model.objPoints.size() - 1);
-  BuildObject(model.objPrefab, model.objPoints[point], nullptr, "newBuild", engine::Vec3{1.0f});
+  return BuildObject(model.objPrefab, model.objPoints[point], nullptr, "newBuild",
+                     engine::Vec3{1.0f});
 }
 
 engine::GameObject* Build::BuildObject(const engine::TemplateRef& prefab, engine::Vec3 position,

@@ -50,6 +50,7 @@ void OnResourceCollect::OnCollect(int32_t _amount, int32_t _whichOne) {
     const auto k = static_cast<size_t>(_whichOne - 1);
     if (k < resourceTargetPositions.size()) targetPosition = resourceTargetPositions[k];
     SetAsResource();
+    if (k < resourceSprites.size() && resourceSprites[k]) SetPictures(resourceSprites[k]);
   }
   if (engine::GameObject* parent = ResourceParent.get()) parent->SetActive(true);
   StartRoutine(DelayedActivate(_amount));

@@ -32,6 +32,9 @@ class OnResourceCollect : public engine::Component {
   engine::Sprite* resourceSprite = nullptr;
   engine::Ref<engine::Transform> coinTargetPosition;
   engine::Sprite* coinSprite = nullptr;
+  // The picture of each resource kind 1 to 4 (element k - 1), so the icons show
+  // what was gained; a kind without one shows resourceSprite.
+  std::vector<engine::Sprite*> resourceSprites;
 
   void Start() override;
 
@@ -49,7 +52,7 @@ class OnResourceCollect : public engine::Component {
   BOOST_DESCRIBE_CLASS(OnResourceCollect, (),
                        (duration, delay, maxAmount, startPosition, targetPosition, ResourceParent,
                         resourcePrefab, resourceList, resourceTargetPositions, resourceSprite,
-                        coinTargetPosition, coinSprite, PrepareResources, SetAsResource, SetAsCoin,
-                        DeactivateResource, OnCompleted),
+                        coinTargetPosition, coinSprite, resourceSprites, PrepareResources,
+                        SetAsResource, SetAsCoin, DeactivateResource, OnCompleted),
                        (), ())
 };
