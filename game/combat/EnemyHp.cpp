@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/Enemy.h"
-#include "game/feedback/GainPopups.h"
+#include "game/resources/GainPopups.h"
 #include "game/feedback/PlaceEffects.h"
 #include "game/resources/ArcadeManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A bought building drops in from above and bounces to rest where it was
-// placed, with a puff of dust as it lands.
+// placed, with a puff of dust as it lands. Its parts fall, its root stays.
 
 #include "engine/math/Math.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/SmoothCamera.h"
 #include "game/core/IntVariable.h"
-#include "game/feedback/GainPopups.h"
+#include "game/resources/GainPopups.h"
 #include "game/resources/ArcadeData.h"
 #include "game/resources/OnResourceCollect.h"
 

@@ -62,7 +62,9 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(CountLabel(0), "x0");
   EXPECT_FALSE(PlayerPrefs::HasKey("build_count0"));
   EXPECT_EQ(CountNamed("newBuild"), 0);
-  EXPECT_EQ(Plays(), 0);
+  // The refusal says so: the fail sound, not the click, and no vibration.
+  EXPECT_EQ(Plays(), 1);
+  EXPECT_TRUE(Find("SFX/Fail")->GetComponent<engine::AudioSource>()->isPlaying());
   EXPECT_TRUE(vibrator.calls().empty());
 
   data()->moneyAmountDouble = 100.5;
@@ -76,7 +78,7 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData")->stats[1].value, spentBefore + 100);
   ASSERT_EQ(BuildingPositions().size(), 1u);
   EXPECT_EQ(BuildingPositions()[0], cd()->buildItems[0].itemPrefab.objPoints[0]);
-  EXPECT_EQ(Plays(), 1);
+  EXPECT_EQ(Plays(), 2);
   ASSERT_EQ(vibrator.calls().size(), 1u);
   EXPECT_EQ(vibrator.calls()[0].milliseconds, 200);
 }

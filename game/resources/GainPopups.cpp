@@ -1,4 +1,4 @@
-#include "game/feedback/GainPopups.h"
+#include "game/resources/GainPopups.h"
 
 #include <algorithm>
 #include <string>

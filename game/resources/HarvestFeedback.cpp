@@ -1,4 +1,4 @@
-#include "game/feedback/HarvestFeedback.h"
+#include "game/resources/HarvestFeedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/IntVariable.h"
-#include "game/feedback/GainPopups.h"
+#include "game/resources/GainPopups.h"
 #include "game/resources/TreeHealth.h"
 
 namespace {

@@ -13,6 +13,9 @@
 #include "engine/scene/Ref.h"
 #include "game/core/GamePreferences.h"
 
+namespace engine {
+class Transform;
+}
 class CameraGlide;
 
 class PurchasableItem;
@@ -26,6 +29,7 @@ class UnlockFeedback : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   void Unlocked(PurchasableItem* item);
   void CannotPay(PurchasableItem* item);
@@ -39,4 +43,11 @@ class UnlockFeedback : public engine::Component {
     int entered = -1;
   };
   std::vector<Watched> watched_;
+  struct Growing {
+    engine::Ref<engine::Transform> land;
+    engine::Vec3 size{1.0f};
+    float age = 0.0f;
+    bool started = false;
+  };
+  std::vector<Growing> growing_;
 };

@@ -1,8 +1,12 @@
-#include "game/feedback/UnlockFeedback.h"
+#include "game/resources/UnlockFeedback.h"
 
+#include <algorithm>
+#include <utility>
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
+
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraGlide.h"
 #include "game/core/GamePreferences.h"
@@ -43,16 +47,32 @@ void UnlockFeedback::Unlocked(PurchasableItem* item) {
   engine::Transform& at = land ? land->transform() : item->transform();
   if (CameraGlide* camera = glide.get()) camera->GlideTo(at.position());
   if (land) {
-    // The purchase's own punch gives way to growing in from nothing.
+    // Grows in from nothing over the purchase's own punch, which it outlasts,
+    // from the next frame on: what the purchase reveals starts at its full size
+    // (a shaker holds the place it starts at).
     const engine::Vec3 size = land->transform().localScale();
-    engine::tween::KillAll(land->transform());
-    land->transform().SetLocalScale(size * 0.01f);
-    engine::tween::Scale(land->transform(), size, growSeconds).SetEase(engine::Ease::OutBack);
+    std::erase_if(growing_,
+                  [land](const Growing& g) { return g.land.get() == &land->transform(); });
+    growing_.push_back({&land->transform(), size, 0.0f});
   }
   if (!preferences || preferences->VFX) {
     VFX_Controller::Instance()->PlaySuccessVFXAt(at.position() +
                                                  engine::Vec3{0.0f, burstHeight, 0.0f});
   }
+}
+
+void UnlockFeedback::LateUpdate() {
+  // After the tweens of the frame, so the growth is what shows.
+  const float dt = engine::Time::deltaTime();
+  std::erase_if(growing_, [this, dt](Growing& g) {
+    engine::Transform* land = g.land.get();
+    if (!land) return true;
+    if (!std::exchange(g.started, true)) return false;
+    g.age += dt;
+    const float t = growSeconds > 0.0f ? std::min(g.age / growSeconds, 1.0f) : 1.0f;
+    land->SetLocalScale(g.size * std::max(engine::ApplyEase(engine::Ease::OutBack, t), 0.01f));
+    return t >= 1.0f;
+  });
 }
 
 void UnlockFeedback::CannotPay(PurchasableItem* item) {
