@@ -4,6 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
+namespace {
+constexpr float kTeleportSpeed = 30.0f;  // metres per second
+}  // namespace
+
 void FootDust::Start() {
   last_ = transform().position();
 }
@@ -16,7 +20,9 @@ void FootDust::Update() {
   const float dt = engine::Time::deltaTime();
   if (!system || dt <= 0.0f) return;
   moved.y = 0.0f;
-  const bool walking = glm::length(moved) / dt > minSpeed;
+  // A jump across the map (a checkpoint, a placed player) is no walk.
+  const float speed = glm::length(moved) / dt;
+  const bool walking = speed > minSpeed && speed < kTeleportSpeed;
   if (walking && !system->isEmitting()) {
     system->Play();
   } else if (!walking && system->isEmitting()) {
