@@ -4,6 +4,7 @@
 #include "game/camera/BasicCameraRotation.h"
 #include "game/camera/CD_CameraData.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraGlide.h"
 #include "game/camera/FollowCamera.h"
 #include "game/camera/FollowCameraPro.h"
 #include "game/camera/FollowCameraProAxis.h"
@@ -19,6 +20,7 @@
 #include "game/camera/TouchCameraRotation.h"
 
 void RegisterCameraTypes(engine::TypeRegistry& registry) {
+  registry.AddComponent<CameraGlide>("CameraGlide");
   registry.AddAsset<FollowCamera>("FollowCamera");
   registry.AddAsset<FollowCameraPro>("FollowCameraPro");
   registry.AddAsset<FollowCameraProAxis>("FollowCameraProAxis");

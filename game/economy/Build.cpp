@@ -8,6 +8,7 @@
 #include "game/core/RD_IdleData.h"
 #include "game/economy/BuildModels.h"
 #include "game/feedback/ActionFeedback.h"
+#include "game/feedback/DropIn.h"
 
 bool Build::LoadRequested() const {
   return data->loadBuild;
@@ -52,16 +53,18 @@ void Build::RowsShown(size_t shown) {
 void Build::BuildButton(int32_t buttonID) {
   if (Buy(buttonID)) {
     const auto i = static_cast<size_t>(buttonID);
-    PlaceCopy(i, rd_Build->buildAmounts[i] - 1);
+    if (engine::GameObject* building = PlaceCopy(i, rd_Build->buildAmounts[i] - 1))
+      DropIn(*building);
     ActionFeedback::Instance()->Building();
   }
 }
 
-void Build::PlaceCopy(size_t item, int32_t copyIndex) {
+engine::GameObject* Build::PlaceCopy(size_t item, int32_t copyIndex) {
   const ObjectsModel& model = cd_Build->buildItems[item].itemPrefab;
-  if (model.objPoints.empty()) return;
+  if (model.objPoints.empty()) return nullptr;
   const auto point = std::min(static_cast<size_t>(copyIndex), model.objPoints.size() - 1);
-  BuildObject(model.objPrefab, model.objPoints[point], nullptr, "newBuild", engine::Vec3{1.0f});
+  return BuildObject(model.objPrefab, model.objPoints[point], nullptr, "newBuild",
+                     engine::Vec3{1.0f});
 }
 
 engine::GameObject* Build::BuildObject(const engine::TemplateRef& prefab, engine::Vec3 position,

@@ -67,7 +67,7 @@ class Build : public RowShop<Build, BuildItem> {
   void RowsShown(size_t shown);
   // The n-th copy of an item stands on its n-th placement point, for purchases and
   // restores alike.
-  void PlaceCopy(size_t item, int32_t copyIndex);
+  engine::GameObject* PlaceCopy(size_t item, int32_t copyIndex);
 
   BOOST_DESCRIBE_CLASS(Build, (RowShop),
                        (cd_Build, rd_Build, buildButtons, buildObjectsLength, currentItem,

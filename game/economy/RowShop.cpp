@@ -20,6 +20,7 @@
 #include "game/economy/Upgrade.h"
 #include "game/economy/Variables.h"
 #include "game/feedback/ActionFeedback.h"
+#include "game/feedback/LabelShake.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/Vibration.h"
 
@@ -156,6 +157,8 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   const int32_t limit = *shop().Limit(i);
   if (amounts[i] >= limit) return false;
   if (!(data->moneyAmountDouble > prices[i])) {
+    // Refused for want of money: the price says no.
+    LabelShake::On(priceTexts[i]->gameObject());
     ActionFeedback::Instance()->CantPay();
     return false;
   }

@@ -5,6 +5,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/ReferenceManager.h"
 #include "game/feedback/ActionFeedback.h"
+#include "game/feedback/FootDust.h"
+#include "game/feedback/LabelShake.h"
+#include "game/feedback/PlaceEffects.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/VFX_Controller.h"
 
@@ -12,4 +15,7 @@ void RegisterFeedbackTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<SFX_Controller>("SFX_Controller");
   registry.AddComponent<ActionFeedback>("ActionFeedback");
   registry.AddComponent<VFX_Controller>("VFX_Controller");
+  registry.AddComponent<PlaceEffects>("PlaceEffects");
+  registry.AddComponent<LabelShake>("LabelShake");
+  registry.AddComponent<FootDust>("FootDust");
 }

@@ -5,12 +5,14 @@
 #include "engine/assets/Content.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camera/SmoothCamera.h"
 #include "game/core/IntVariable.h"
 #include "game/feedback/ActionFeedback.h"
 #include "game/resources/ArcadeData.h"
+#include "game/resources/GainPopups.h"
 #include "game/resources/OnResourceCollect.h"
 
 IntVariable* ArcadeManager::Counter(int32_t index) const {
@@ -95,8 +97,11 @@ void ArcadeManager::SellResourceButton() {
     ActionFeedback::Instance()->Sale();
   else if (stock->Value() > 0)
     ActionFeedback::Instance()->CantPay();
-  if (OnResourceCollect* effect = coinsManager.get()) effect->OnCollect(earned, 1);
+  // The coins fly to the coin counter (kind 0), not to the wood sold.
+  if (OnResourceCollect* effect = coinsManager.get()) effect->OnCollect(earned, 0);
   coins->Value(coins->Value() + earned);
+  if (const engine::GameObject* player = Player.get())
+    GainPopups::At(player->transform().position(), earned, ResourceType::Type0);
   stock->Value(0);
   OnUpdateResource();
 }

@@ -1,5 +1,10 @@
 #include "game/resources/Register.h"
 
+#include "game/camera/CameraGlide.h"
+#include "game/resources/GainPopups.h"
+#include "game/resources/HarvestFeedback.h"
+#include "game/resources/UnlockFeedback.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +41,9 @@
 
 void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<OnResourceCollect>("OnResourceCollect");
+  registry.AddComponent<GainPopups>("GainPopups");
+  registry.AddComponent<HarvestFeedback>("HarvestFeedback");
+  registry.AddComponent<UnlockFeedback>("UnlockFeedback");
   registry.AddComponent<ObjectTrigger>("ObjectTrigger");
   registry.AddComponent<DoorTrigger>("DoorTrigger");
   registry.AddComponent<PlayerCollectable>("PlayerCollectable");
