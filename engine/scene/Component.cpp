@@ -6,6 +6,17 @@
 
 namespace engine {
 
+size_t NextTypeKey() {
+  static size_t next = 0;
+  return next++;
+}
+
+bool ComponentType::Learn(size_t key, bool yes) const {
+  if (key >= is_.size()) is_.resize(key + 1, Answer::Unknown);
+  is_[key] = yes ? Answer::Yes : Answer::No;
+  return yes;
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 
@@ -22,8 +24,18 @@ class RoutineHandle;
 class Scene;
 class Transform;
 
+// A small number per class, handed out on first use: an index into the tables
+// below instead of a comparison of type names.
+size_t NextTypeKey();
+template <class T>
+size_t TypeKey() {
+  static const size_t key = NextTypeKey();
+  return key;
+}
+
 // What the scene needs to know about a component type, worked out once per type.
 struct ComponentType {
+  const std::type_info* info = nullptr;
   int executionOrder = 0;
   bool hasFixedUpdate = false;
   bool hasUpdate = false;
@@ -34,6 +46,17 @@ struct ComponentType {
 
   template <class T>
   static const ComponentType& Of();
+
+  // Whether a component of this type is a T, given one such component: the
+  // dynamic_cast is asked once per pair of types and the answer kept, as it
+  // depends on the types alone.
+  template <class T>
+  bool Is(const Component* component) const;
+
+  // Is's kept answers (public only so that the type stays an aggregate).
+  enum class Answer : uint8_t { Unknown, Yes, No };
+  bool Learn(size_t key, bool yes) const;
+  mutable std::vector<Answer> is_;  // by TypeKey of the type asked for
 };
 
 // A type can run its hooks before (negative) or after (positive) others by
@@ -159,13 +182,22 @@ template <class T>
 const ComponentType& ComponentType::Of() {
   static_assert(std::is_base_of_v<Component, T>);
   static const ComponentType type{
+      &typeid(T),
       ExecutionOrderOf<T>(),
       !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
       !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
       !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
       &CallDescribedMethod<T>,
+      {},
   };
   return type;
+}
+
+template <class T>
+bool ComponentType::Is(const Component* component) const {
+  const size_t key = TypeKey<T>();
+  if (key < is_.size() && is_[key] != Answer::Unknown) return is_[key] == Answer::Yes;
+  return Learn(key, dynamic_cast<const T*>(component) != nullptr);
 }
 
 }  // namespace engine

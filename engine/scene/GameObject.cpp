@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -30,6 +31,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
   static uint64_t nextSequence = 1;
   Component& c = *component;
+  // The type's kept answers to GetComponent hold for components of exactly that type.
+  assert(typeid(c) == *type.info);
   c.gameObject_ = this;
   c.type_ = &type;
   c.sequence_ = nextSequence++;

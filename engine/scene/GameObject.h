@@ -52,11 +52,12 @@ class GameObject : public Object {
     return raw;
   }
 
+  // The first attached component that is a T (derived types included).
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -65,7 +66,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_) {
       if (c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(*c)) out.push_back(t);
     }
     return out;
   }
@@ -102,6 +103,16 @@ class GameObject : public Object {
   friend class Transform;
 
   void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+  // The component as a T, or nullptr; by its type's kept answer where T is a
+  // component class (other classes, such as interfaces, by dynamic_cast).
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      return c.type_->Is<T>(&c) ? static_cast<T*>(&c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

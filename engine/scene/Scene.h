@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -139,11 +138,11 @@ class Scene {
 
   template <class T>
   LiveComponents<T>& LiveOf() const {
-    const std::type_index type(typeid(T));
-    for (const auto& [key, list] : liveLists_)
-      if (key == type) return static_cast<LiveComponents<T>&>(*list);
-    auto& made = liveLists_.emplace_back(type, std::make_unique<LiveComponents<T>>()).second;
-    return static_cast<LiveComponents<T>&>(*made);
+    const size_t key = TypeKey<T>();
+    if (key >= liveLists_.size()) liveLists_.resize(key + 1);
+    auto& list = liveLists_[key];
+    if (!list) list = std::make_unique<LiveComponents<T>>();
+    return static_cast<LiveComponents<T>&>(*list);
   }
   void Attached(Component& c);
   void Activate(Component& c);
@@ -164,7 +163,7 @@ class Scene {
   std::unique_ptr<System> physics_;
   // Also before the objects: their OnDisable, as they go, still finds them. A
   // cache beside the objects, so a const scene makes one on first use too.
-  mutable std::vector<std::pair<std::type_index, std::unique_ptr<LiveList>>> liveLists_;
+  mutable std::vector<std::unique_ptr<LiveList>> liveLists_;  // by TypeKey
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
 

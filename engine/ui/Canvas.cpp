@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ float Canvas::scaleFactor() const {
 Vec2 Canvas::size() const {
   const float f = scaleFactor();
   return {static_cast<float>(Screen::width()) / f, static_cast<float>(Screen::height()) / f};
+}
+
+void Canvas::OnEnable() {
+  scene().live<Canvas>().Add(this);
+}
+
+void Canvas::OnDisable() {
+  scene().live<Canvas>().Remove(this);
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ class Canvas : public Component {
   // The canvas's size in canvas units.
   Vec2 size() const;
 
+  // Kept in the scene's live list, which the hit test reads instead of a scene search.
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(Canvas, (), (referenceResolution, matchWidthOrHeight, sortingOrder), (), ())
 };
 

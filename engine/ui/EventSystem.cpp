@@ -82,18 +82,30 @@ bool Visible(const GameObject& object, Vec2 p) {
   return true;
 }
 
-void Walk(const GameObject& object, Vec2 p, Component*& top) {
-  if (!object.activeInHierarchy() || object.destroying()) return;
-  const auto* rt = object.GetComponent<RectTransform>();
-  if (rt && rt->ScreenRect().Contains(p) && Visible(object, p)) {
-    for (const auto& c : object.components()) {
-      if (!c->destroying() && Raycastable(c.get())) {
-        top = c.get();
-        break;
+// Walked from a root canvas down, each control laid out once in its parent's
+// layout. `layout`: the object's own when it has a RectTransform, else its
+// parent's; `visible`: the point is inside every scroll view viewport above.
+void Walk(const GameObject& object, const RectTransform::Layout& layout, bool visible, Vec2 p,
+          Component*& top) {
+  if (object.GetComponent<RectTransform>()) {
+    const bool inside = layout.screen().Contains(p);
+    if (inside && visible) {
+      for (const auto& c : object.components()) {
+        if (!c->destroying() && Raycastable(c.get())) {
+          top = c.get();
+          break;
+        }
       }
     }
+    const auto* view = object.GetComponent<ScrollView>();
+    if (view && view->enabled() && !inside) visible = false;
   }
-  for (Transform* child : object.transform().children()) Walk(child->gameObject(), p, top);
+  for (Transform* child : object.transform().children()) {
+    const GameObject& o = child->gameObject();
+    if (!o.activeInHierarchy() || o.destroying()) continue;
+    const auto* rt = o.GetComponent<RectTransform>();
+    Walk(o, rt ? rt->LayoutIn(layout) : layout, visible, p, top);
+  }
 }
 
 // The press goes to the nearest control at or above the object hit.
@@ -154,7 +166,7 @@ bool Slid(const Button& button, Vec2 from, Vec2 to) {
 
 Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : scene.live<Canvas>().All()) {
     const Transform* parent = c->transform().parent();
     if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(c);
   }
@@ -163,7 +175,8 @@ Component* EventSystem::HitTest(Scene& scene, Vec2 p) {
   });
   Component* top = nullptr;
   for (Canvas* c : roots) {
-    if (c->enabled()) Walk(c->gameObject(), p, top);
+    const GameObject& o = c->gameObject();
+    if (!o.destroying()) Walk(o, RectTransform::CanvasLayout(*c), Visible(o, p), p, top);
   }
   return top;
 }

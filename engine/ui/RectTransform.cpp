@@ -22,53 +22,49 @@ bool IsRootCanvas(const GameObject& object, const Canvas*& canvas) {
 
 }  // namespace
 
-void RectTransform::ResolveParent(const Transform* parent, Rect& rect, Mapping& toScreen) {
+RectTransform::Layout RectTransform::CanvasLayout(const Canvas& canvas) {
+  const Vec2 size = canvas.size();
+  return {{0.0f, 0.0f, size.x, size.y}, Vec2(0.0f), Vec2(canvas.scaleFactor())};
+}
+
+RectTransform::Layout RectTransform::ResolveParent(const Transform* parent) {
   for (; parent; parent = parent->parent()) {
     const GameObject& object = parent->gameObject();
     const Canvas* canvas = nullptr;
-    if (IsRootCanvas(object, canvas)) {
-      const Vec2 size = canvas->size();
-      rect = {0.0f, 0.0f, size.x, size.y};
-      toScreen = {Vec2(0.0f), Vec2(canvas->scaleFactor())};
-      return;
-    }
-    if (const auto* rt = object.GetComponent<RectTransform>()) {
-      rt->Resolve(rect, toScreen);
-      return;
-    }
+    if (IsRootCanvas(object, canvas)) return CanvasLayout(*canvas);
+    if (const auto* rt = object.GetComponent<RectTransform>()) return rt->Resolve();
   }
   // Outside any canvas: laid out directly in screen pixels.
-  rect = {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  toScreen = {};
+  return {{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
 }
 
-void RectTransform::Resolve(Rect& local, Mapping& toScreen) const {
+RectTransform::Layout RectTransform::Resolve() const {
   const Canvas* canvas = nullptr;
-  if (IsRootCanvas(gameObject(), canvas)) {
-    const Vec2 size = canvas->size();
-    local = {0.0f, 0.0f, size.x, size.y};
-    toScreen = {Vec2(0.0f), Vec2(canvas->scaleFactor())};
-    return;
-  }
-  Rect parent;
-  Mapping parentMap;
-  ResolveParent(transform().parent(), parent, parentMap);
-  if (insideSafeArea) parent = CutToSafeArea(parent, parentMap);
+  if (IsRootCanvas(gameObject(), canvas)) return CanvasLayout(*canvas);
+  return LayoutIn(ResolveParent(transform().parent()));
+}
+
+RectTransform::Layout RectTransform::LayoutIn(const Layout& parentLayout) const {
+  Rect parent = parentLayout.local;
+  if (insideSafeArea) parent = CutToSafeArea(parent, parentLayout);
 
   const Vec2 anchorLo = parent.min() + parent.size() * anchorMin;
   const Vec2 anchorHi = parent.min() + parent.size() * anchorMax;
   const Vec2 size = (anchorHi - anchorLo) + sizeDelta;
-  const Vec2 offset{transform().localPosition().x, transform().localPosition().y};
-  const Vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition + offset;
+  const Vec3& position = transform().localPosition();
+  const Vec2 pivotAt =
+      anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition + Vec2{position.x, position.y};
   const Vec2 lo = pivotAt - size * pivot;
-  local = {lo.x, lo.y, size.x, size.y};
 
+  Layout out;
+  out.local = {lo.x, lo.y, size.x, size.y};
   const Vec2 s{transform().localScale().x, transform().localScale().y};
-  toScreen.scale = parentMap.scale * s;
-  toScreen.offset = parentMap.offset + parentMap.scale * (pivotAt - s * pivotAt);
+  out.scale = parentLayout.scale * s;
+  out.offset = parentLayout.offset + parentLayout.scale * (pivotAt - s * pivotAt);
+  return out;
 }
 
-Rect RectTransform::CutToSafeArea(Rect parent, const Mapping& toScreen) {
+Rect RectTransform::CutToSafeArea(Rect parent, const Layout& toScreen) {
   const ScreenInsets in = Screen::safeInsets();
   if (in == ScreenInsets{} || toScreen.scale.x <= 0.0f || toScreen.scale.y <= 0.0f) return parent;
   const Vec2 safeLo{in.left, in.bottom};
@@ -79,36 +75,29 @@ Rect RectTransform::CutToSafeArea(Rect parent, const Mapping& toScreen) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Rect RectTransform::rect() const {
-  Rect local;
-  Mapping map;
-  Resolve(local, map);
-  return local;
-}
-
-Rect RectTransform::parentRect() const {
-  Rect parent;
-  Mapping map;
-  ResolveParent(transform().parent(), parent, map);
-  return insideSafeArea ? CutToSafeArea(parent, map) : parent;
-}
-
-Rect RectTransform::ScreenRect() const {
-  Rect local;
-  Mapping map;
-  Resolve(local, map);
-  const Vec2 a = map.Apply(local.min());
-  const Vec2 b = map.Apply(local.max());
+Rect RectTransform::Layout::screen() const {
+  const Vec2 a = Apply(local.min());
+  const Vec2 b = Apply(local.max());
   const Vec2 lo = glm::min(a, b);
   const Vec2 hi = glm::max(a, b);
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+Rect RectTransform::rect() const {
+  return Resolve().local;
+}
+
+Rect RectTransform::parentRect() const {
+  const Layout parent = ResolveParent(transform().parent());
+  return insideSafeArea ? CutToSafeArea(parent.local, parent) : parent.local;
+}
+
+Rect RectTransform::ScreenRect() const {
+  return Resolve().screen();
+}
+
 Vec2 RectTransform::screenScale() const {
-  Rect local;
-  Mapping map;
-  Resolve(local, map);
-  return glm::abs(map.scale);
+  return glm::abs(Resolve().scale);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -46,17 +46,27 @@ class RectTransform : public Component {
   // The rectangle of the parent this one is laid out in (canvas units).
   Rect parentRect() const;
 
- private:
-  struct Mapping {
+  // A control's rectangle in its own (unscaled) canvas units and the mapping
+  // from that space to screen pixels. A hierarchy walked from its canvas down
+  // lays each control out in its parent's once (LayoutIn) instead of asking
+  // every ancestor again for each control.
+  struct Layout {
+    Rect local;
     Vec2 offset{0.0f};
     Vec2 scale{1.0f};
     Vec2 Apply(Vec2 p) const { return offset + scale * p; }
+    Rect screen() const;
   };
-  // This control's rectangle in its own (unscaled) space and the mapping from
-  // that space to screen pixels.
-  void Resolve(Rect& local, Mapping& toScreen) const;
-  static void ResolveParent(const Transform* parent, Rect& rect, Mapping& toScreen);
-  static Rect CutToSafeArea(Rect parent, const Mapping& toScreen);
+  // What a root canvas covers: the whole screen, in its canvas units.
+  static Layout CanvasLayout(const Canvas& canvas);
+  // This control laid out in `parent`: the layout of the nearest ancestor with a
+  // RectTransform, or of the root canvas.
+  Layout LayoutIn(const Layout& parent) const;
+
+ private:
+  Layout Resolve() const;
+  static Layout ResolveParent(const Transform* parent);
+  static Rect CutToSafeArea(Rect parent, const Layout& toScreen);
 
   BOOST_DESCRIBE_CLASS(RectTransform, (),
                        (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, insideSafeArea),

@@ -257,6 +257,31 @@ TEST_F(SceneTest, ComponentLookupsWalkTheHierarchy) {
   EXPECT_EQ(leafA->GetComponent<Component>(), inA);
 }
 
+TEST_F(SceneTest, GetComponentFindsTheFirstOfTheTypeOrDerivedFromIt) {
+  Scene& scene = runtime.scene();
+  GameObject* a = scene.CreateObject("a");
+  a->AddComponent<Quiet>();
+  auto* earlyA = a->AddComponent<Early>();
+  GameObject* b = scene.CreateObject("b");
+  auto* plainB = b->AddComponent<Recorder>();
+  auto* earlyB = b->AddComponent<Early>();
+  GameObject* c = scene.CreateObject("c");
+  c->AddComponent<Quiet>();
+  // Each answer holds for its pair of types only: asked again, in any order.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(a->GetComponent<Recorder>(), earlyA);  // a derived one
+    EXPECT_EQ(b->GetComponent<Recorder>(), plainB);  // the first in order
+    EXPECT_EQ(b->GetComponent<Early>(), earlyB);     // a base is not its derived type
+    EXPECT_EQ(c->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(b->GetComponents<Recorder>(), (std::vector<Recorder*>{plainB, earlyB}));
+  }
+  // Destroyed ones go from lookups at once; added ones come in.
+  scene.Destroy(plainB);
+  EXPECT_EQ(b->GetComponent<Recorder>(), earlyB);
+  auto* later = c->AddComponent<Early>();
+  EXPECT_EQ(c->GetComponent<Recorder>(), later);
+}
+
 TEST_F(SceneTest, LayersOutsideTheRangeAreRefused) {
   GameObject* o = runtime.scene().CreateObject("o");
   o->SetLayer(31);

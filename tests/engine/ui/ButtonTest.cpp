@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -180,6 +181,53 @@ TEST(ButtonTest, TopMostControlTakesThePress) {
   EXPECT_EQ(h, 0);
   EXPECT_EQ(a, 2);
   EXPECT_EQ(EventSystem::HitTest(ui.runtime.scene(), {900, 900}), hidden);
+}
+
+// The hit test lays the controls out afresh for each press: it follows moved
+// controls and parents, a resized screen, and controls and canvases that come and go.
+TEST(ButtonTest, HitTestFollowsChangesToTheLayout) {
+  uitest::UiScene ui;
+  Scene& scene = ui.runtime.scene();
+  GameObject* panel = ui.Place("Panel", 0, 0, 1080, 1920);
+  GameObject* object = ui.Place("Button", 100, 100, 100, 100, panel);
+  auto* button = object->AddComponent<Button>();
+  EXPECT_EQ(EventSystem::HitTest(scene, {150, 150}), button);
+
+  object->GetComponent<RectTransform>()->anchoredPosition = {500, 500};
+  EXPECT_EQ(EventSystem::HitTest(scene, {150, 150}), nullptr);
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), button);
+  panel->GetComponent<RectTransform>()->anchoredPosition = {-400, -400};
+  EXPECT_EQ(EventSystem::HitTest(scene, {150, 150}), button);
+  panel->transform().SetLocalScale({2, 2, 1});  // about the panel's pivot, its lower left
+  EXPECT_EQ(EventSystem::HitTest(scene, {150, 150}), nullptr);
+  EXPECT_EQ(EventSystem::HitTest(scene, {700, 700}), button);  // 100..200 became 600..800
+  panel->transform().SetLocalScale({1, 1, 1});
+  panel->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+
+  // Half the reference screen: half a pixel per canvas unit.
+  Screen::SetSize(540, 960);
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), nullptr);
+  EXPECT_EQ(EventSystem::HitTest(scene, {275, 275}), button);
+  Screen::SetSize(1080, 1920);
+
+  // A later canvas on top, then taken away again.
+  GameObject* overlay = scene.CreateObject("Overlay");
+  overlay->AddComponent<Canvas>()->sortingOrder = 1;
+  overlay->AddComponent<RectTransform>();
+  auto* cover = ui.Place("Cover", 0, 0, 1080, 1920, overlay)->AddComponent<Image>();
+  cover->raycastTarget = true;
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), cover);
+  overlay->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), button);
+  overlay->GetComponent<Canvas>()->SetEnabled(true);
+  scene.Destroy(overlay);
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), button);
+
+  // Without its rectangle the button is not hit; with one again it is.
+  scene.Destroy(object->GetComponent<RectTransform>());
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), nullptr);
+  object->AddComponent<RectTransform>()->sizeDelta = {1080, 1920};
+  EXPECT_EQ(EventSystem::HitTest(scene, {550, 550}), button);
 }
 
 TEST(ButtonTest, HoldButtonReportsDownAndUp) {
