@@ -504,7 +504,12 @@ void SceneRenderer::DrawGroundShadows(const Mat4& viewProj, const Vec3& eye, con
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
+  // Flattened, a solid's faces toward the sun and those away from it each cover
+  // its whole shadow, seen from above with opposite windings: one set is enough,
+  // which halves the shadow's pixels.
+  glEnable(GL_CULL_FACE);
   DrawInstances(casters_);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
