@@ -19,6 +19,7 @@
 
 #include "app/frontend/GameWindow.h"
 #include "app/frontend/Gl.h"
+#include "app/frontend/UiRenderer.h"
 #include "engine/assets/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,6 +77,7 @@ void BM_RenderIsland(benchmark::State& state) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
   };
   const double cpuStart = cpu();
+  const int uiStart = window.ui().redraws();
   float step = 0.0f;
   for (auto _ : state) {
     if (mover) mover->transform().SetPosition({2.0f + std::sin(step += 0.1f), 0.5f, 2.0f});
@@ -83,6 +85,9 @@ void BM_RenderIsland(benchmark::State& state) {
     glFinish();
   }
   const double cpuMs = cpu() - cpuStart;
+  // The share of frames that drew the UI again rather than copying its picture.
+  state.counters["ui_redrawn"] = static_cast<double>(window.ui().redraws() - uiStart) /
+                                 static_cast<double>(state.iterations());
   state.counters["draw_calls"] = driftwood::gl::stats().drawCalls;
   state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] =

@@ -43,6 +43,10 @@ const Vec3 kWaterDeep{0.106f, 0.553f, 0.710f};     // #1B8DB5
 constexpr float kSeaLevel = -0.15f;
 constexpr float kFogStart = 45.0f;
 constexpr float kFogEnd = 190.0f;
+const Vec4 kFoam{0.95f, 0.98f, 0.98f, 1.0f};
+constexpr float kFoamWidth = 0.3f;  // metres past the shore, give or take the swell
+// Just over the sea and over the flat sea-coloured ground some zones lay on it.
+constexpr float kFoamLevel = kSeaLevel + 0.07f;
 
 // Where each Vec4 of an instance goes: the model matrix's columns, the colour,
 // then the normal matrix's columns (worked out once per shape, not per corner).
@@ -120,6 +124,8 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &quadVao_);
   glDeleteBuffers(1, &quadVbo_);
+  glDeleteVertexArrays(1, &seaVao_);
+  glDeleteBuffers(1, &seaVbo_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineVbo_);
 }
@@ -183,6 +189,13 @@ bool SceneRenderer::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
                         reinterpret_cast<void*>(sizeof(Vec4)));
   glVertexAttribDivisor(2, 1);
+
+  glGenVertexArrays(1, &seaVao_);
+  glGenBuffers(1, &seaVbo_);
+  glBindVertexArray(seaVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, seaVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
   glGenVertexArrays(1, &lineVao_);
   glGenBuffers(1, &lineVbo_);
@@ -249,6 +262,33 @@ void SceneRenderer::Collect(engine::Scene& scene) {
         }
         strips_.push_back(std::move(strip));
       }
+    }
+  }
+  FindSeaHole();
+  AddFoam();
+}
+
+void SceneRenderer::AddFoam() {
+  // A foam line where the ground meets the sea: each shore piece's shape again,
+  // flattened onto the water and a little wider, so the sea's pixels pay
+  // nothing for it. It breathes with the swell.
+  const float width = kFoamWidth * (1.0f + 0.35f * std::sin(engine::Time::time() * 1.4f));
+  for (int s = 0; s < kShapes; ++s) {
+    const size_t count = ground_[s].size();
+    for (size_t k = 0; k < count; ++k) {
+      const Instance& g = ground_[s][k];
+      const auto [lo, hi] = Bounds(s, g.model);
+      if (lo.y > kFoamLevel || hi.y <= kFoamLevel) continue;
+      const Vec3 centre = (lo + hi) * 0.5f;
+      const Vec3 extent = glm::max(hi - lo, Vec3(1e-3f));
+      const Vec3 scale{(extent.x + 2.0f * width) / extent.x, 1e-3f,
+                       (extent.z + 2.0f * width) / extent.z};
+      const Mat4 model = glm::translate(Mat4(1.0f), {centre.x, kFoamLevel, centre.z}) *
+                         glm::scale(Mat4(1.0f), scale) * glm::translate(Mat4(1.0f), -centre) *
+                         g.model;
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      ground_[s].push_back(
+          {model, kFoam, {Vec4(normal[0], 0), Vec4(normal[1], 0), Vec4(normal[2], 0)}});
     }
   }
 }
@@ -464,13 +504,61 @@ void SceneRenderer::DrawGroundShadows(const Mat4& viewProj, const Vec3& eye, con
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
+  // Flattened, a solid's faces toward the sun and those away from it each cover
+  // its whole shadow, seen from above with opposite windings: one set is enough,
+  // which halves the shadow's pixels.
+  glEnable(GL_CULL_FACE);
   DrawInstances(casters_);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
+void SceneRenderer::FindSeaHole() {
+  // The widest flat, square-set piece of ground over the sea hides all the sea
+  // under its rectangle from any eye above it: the sheet leaves that out, so
+  // its pixels are not even depth-tested.
+  hole_ = {};
+  float widest = 0.0f;
+  for (int s : {static_cast<int>(engine::PrimitiveType::Plane),
+                static_cast<int>(engine::PrimitiveType::Cube)}) {
+    for (const Instance& g : ground_[s]) {
+      const Mat4& m = g.model;
+      // Up stays up and the other two axes lie along x or z.
+      const bool square = std::fabs(m[1].x) + std::fabs(m[1].z) < 1e-4f &&
+                          std::fabs(m[0].y) + std::fabs(m[0].x * m[0].z) < 1e-4f &&
+                          std::fabs(m[2].y) + std::fabs(m[2].x * m[2].z) < 1e-4f;
+      if (!square) continue;
+      const auto [lo, hi] = Bounds(s, m);
+      const float area = (hi.x - lo.x) * (hi.z - lo.z);
+      if (hi.y < kSeaLevel || area <= widest) continue;
+      widest = area;
+      hole_ = {lo.x, lo.z, hi.x, hi.z};
+    }
+  }
+}
+
 void SceneRenderer::DrawWater(const Mat4& viewProj, const Vec3& eye) {
+  // The sheet, 2 km each way around the eye, as up to four bands about the hole.
+  constexpr float kReach = 2000.0f;
+  const float x0 = eye.x - kReach, x1 = eye.x + kReach, z0 = eye.z - kReach, z1 = eye.z + kReach;
+  sea_.clear();
+  auto band = [&](float ax, float az, float bx, float bz) {
+    if (bx <= ax || bz <= az) return;
+    sea_.insert(sea_.end(), {ax, az, bx, az, bx, bz, ax, az, bx, bz, ax, bz});
+  };
+  const float hx0 = std::clamp(hole_.x, x0, x1), hz0 = std::clamp(hole_.y, z0, z1);
+  const float hx1 = std::clamp(hole_.z, x0, x1), hz1 = std::clamp(hole_.w, z0, z1);
+  if (hx1 <= hx0 || hz1 <= hz0) {
+    band(x0, z0, x1, z1);
+  } else {
+    band(x0, z0, x1, hz0);
+    band(x0, hz1, x1, z1);
+    band(x0, hz0, hx0, hz1);
+    band(hx1, hz0, x1, hz1);
+  }
+  if (sea_.empty()) return;
   glUseProgram(water_);
   glUniformMatrix4fv(U(water_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(U(water_, "uEye"), 1, glm::value_ptr(eye));
@@ -479,8 +567,11 @@ void SceneRenderer::DrawWater(const Mat4& viewProj, const Vec3& eye) {
   glUniform3fv(U(water_, "uDeep"), 1, glm::value_ptr(kWaterDeep));
   glUniform1f(U(water_, "uTime"), engine::Time::time());
   SetFog(water_);
-  glBindVertexArray(quadVao_);
-  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  glBindVertexArray(seaVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, seaVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sea_.size() * sizeof(float)), sea_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sea_.size() / 2));
   ++gl::stats().drawCalls;
   glBindVertexArray(0);
 }

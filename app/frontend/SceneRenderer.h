@@ -49,6 +49,10 @@ class SceneRenderer {
   static constexpr int kShapes = 6;
 
   void Collect(engine::Scene& scene);
+  // Into ground_: a foam line around each piece of ground that reaches the sea.
+  void AddFoam();
+  // hole_: the sea hidden under the ground (x0, z0, x1, z1), empty when none.
+  void FindSeaHole();
   void DrawCamera(const engine::Camera& camera, int x, int y, int w, int h, bool clearColour);
   // Each caster's ground height (under it, at most a little above its bottom)
   // into its instance, and those with ground under them into casters_.
@@ -70,6 +74,9 @@ class SceneRenderer {
   GLuint quadVao_ = 0, quadVbo_ = 0;  // water and particle corners
   GLuint particleBuffer_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
+  GLuint seaVao_ = 0, seaVbo_ = 0;
+  std::vector<float> sea_;  // the sea sheet's corners, world x and z
+  engine::Vec4 hole_{0.0f};
 
   // This frame's scene, gathered once for all cameras.
   std::array<std::vector<Instance>, kShapes> opaque_;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "app/frontend/shaders/UiCopyFragment.glsl.h"
+#include "app/frontend/shaders/UiCopyVertex.glsl.h"
 #include "app/frontend/shaders/UiFragment.glsl.h"
 #include "app/frontend/shaders/UiVertex.glsl.h"
 #include "engine/log/Debug.h"
@@ -73,6 +76,11 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteTextures(1, &white_);
   for (auto& [sprite, texture] : textures_) glDeleteTextures(1, &texture);
+  glDeleteProgram(copyProgram_);
+  glDeleteVertexArrays(1, &copyVao_);
+  glDeleteBuffers(1, &copyVbo_);
+  glDeleteFramebuffers(1, &pictureBuffer_);
+  glDeleteTextures(1, &picture_);
 }
 
 void UiRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
@@ -97,6 +105,15 @@ bool UiRenderer::Init(std::string& error) {
     glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(a * 4 * sizeof(float)));
   }
+  if (!(copyProgram_ = gl::Program(shaders::kUiCopyVertex, shaders::kUiCopyFragment, error))) {
+    return false;
+  }
+  glGenVertexArrays(1, &copyVao_);
+  glGenBuffers(1, &copyVbo_);
+  glBindVertexArray(copyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
   const unsigned char white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -333,8 +350,134 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
   batches_.clear();
   const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   for (engine::Canvas* canvas : canvases) DrawNode(canvas->transform(), screen, 1.0f);
+  const bool same = SameAsLastFrame(width, height);
+  if (!same) {
+    lastVertices_ = vertices_;
+    lastBatches_ = batches_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    captured_ = false;
+  }
   if (vertices_.empty()) return;
+  // Changed since the last frame (it may change again): straight onto the screen.
+  if (!same || !PictureOf(width, height)) {
+    DrawBatches(width, height);
+    return;
+  }
+  if (!captured_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawBatches(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CoverTiles(width, height);
+    captured_ = true;
+  }
+  PutPictureBack(width, height);
+}
 
+bool UiRenderer::SameAsLastFrame(int width, int height) const {
+  if (width != lastWidth_ || height != lastHeight_ || vertices_.size() != lastVertices_.size() ||
+      batches_.size() != lastBatches_.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch &a = batches_[i], &b = lastBatches_[i];
+    if (a.texture != b.texture || !(a.clip == b.clip) || a.program != b.program ||
+        a.first != b.first || a.count != b.count) {
+      return false;
+    }
+  }
+  // Floats only, no padding: bytes compare as values do (a NaN reads changed).
+  return vertices_.empty() || std::memcmp(vertices_.data(), lastVertices_.data(),
+                                          vertices_.size() * sizeof(Vertex)) == 0;
+}
+
+bool UiRenderer::PictureOf(int width, int height) {
+  if (width == pictureWidth_ && height == pictureHeight_) return !pictureRefused_;
+  glDeleteFramebuffers(1, &pictureBuffer_);
+  glDeleteTextures(1, &picture_);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  glGenTextures(1, &picture_);
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &pictureBuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+  pictureRefused_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (pictureRefused_) engine::Debug::Log("The UI is drawn every frame: its picture is refused");
+  return !pictureRefused_;
+}
+
+void UiRenderer::CoverTiles(int width, int height) {
+  constexpr int kTile = 32;
+  const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  std::vector<char> covered(static_cast<size_t>(columns) * rows, 0);
+  for (const Batch& b : batches_) {
+    for (size_t q = b.first; q + 6 <= b.first + b.count; q += 6) {
+      // A quad's corners: bottom left first, top right third.
+      const Rect r = Intersect({vertices_[q].x, vertices_[q].y, vertices_[q + 2].x - vertices_[q].x,
+                                vertices_[q + 2].y - vertices_[q].y},
+                               b.clip);
+      if (r.width <= 0.0f || r.height <= 0.0f) continue;
+      const int x0 = std::clamp(static_cast<int>(std::floor(r.x)) / kTile, 0, columns - 1);
+      const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)) / kTile, 0, columns - 1);
+      const int y0 = std::clamp(static_cast<int>(std::floor(r.y)) / kTile, 0, rows - 1);
+      const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)) / kTile, 0, rows - 1);
+      for (int y = y0; y <= y1; ++y) {
+        std::fill_n(&covered[static_cast<size_t>(y) * columns + x0], x1 - x0 + 1, 1);
+      }
+    }
+  }
+  // Runs of covered tiles along each row, one rectangle each.
+  copy_.clear();
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns;) {
+      if (!covered[static_cast<size_t>(y) * columns + x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < columns && covered[static_cast<size_t>(y) * columns + x]) ++x;
+      const float ax = static_cast<float>(start * kTile), ay = static_cast<float>(y * kTile);
+      const float bx = static_cast<float>(std::min(x * kTile, width));
+      const float by = static_cast<float>(std::min((y + 1) * kTile, height));
+      copy_.insert(copy_.end(), {ax, ay, bx, ay, bx, by, ax, ay, bx, by, ax, by});
+    }
+  }
+}
+
+void UiRenderer::PutPictureBack(int width, int height) {
+  if (copy_.empty()) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(copyProgram_);
+  glUniform2f(glGetUniformLocation(copyProgram_, "uScreen"), static_cast<float>(width),
+              static_cast<float>(height));
+  glUniform1i(glGetUniformLocation(copyProgram_, "uPicture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glBindVertexArray(copyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy_.size() * sizeof(float)), copy_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(copy_.size() / 2));
+  ++gl::stats().drawCalls;
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawBatches(int width, int height) {
+  ++redraws_;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

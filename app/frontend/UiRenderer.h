@@ -7,6 +7,14 @@
 // a ring. Buttons sink while pressed and fade when not interactable. Texts wrap
 // inside their rectangle and take their alignment. Scroll views clip their
 // content. One batch per texture, clip and shader change.
+//
+// An unchanged UI is not drawn again: the quads are still laid out every frame
+// (cheap), and when they match the last frame's the UI is drawn once into a
+// picture of its own, which later frames copy onto the screen over only the
+// tiles it covers. Whatever changes what is drawn (a label's text, an image,
+// a colour, an object shown or hidden, a moved rectangle, a pressed button,
+// the screen's size) changes the quads, so nothing stale is shown; a UI that
+// changes every frame is drawn straight onto the screen as before.
 
 #include <array>
 #include <filesystem>
@@ -40,6 +48,8 @@ class UiRenderer {
   // Where fonts are looked for before the system's folders (the content's fonts/).
   void SetFontFolders(std::vector<std::filesystem::path> folders);
   void Draw(engine::Scene& scene, int width, int height);
+  // How many frames drew the UI's quads (onto the screen or into its picture).
+  int redraws() const { return redraws_; }
 
  private:
   struct Vertex {
@@ -67,6 +77,13 @@ class UiRenderer {
             GLuint texture, engine::Rect clip, float radius = 0.0f, float fill = 1.0f,
             engine::Rect shape = {});
   GLuint TextureOf(const engine::Sprite& sprite);
+  void DrawBatches(int width, int height);
+  bool SameAsLastFrame(int width, int height) const;
+  // The picture of `width` x `height` pixels and its frame buffer; false when refused.
+  bool PictureOf(int width, int height);
+  // copy_: rectangles over the 32-pixel tiles that this frame's quads touch.
+  void CoverTiles(int width, int height);
+  void PutPictureBack(int width, int height);
 
   // By mode, then again for a radial fill.
   static constexpr int kPrograms = 8;
@@ -79,6 +96,17 @@ class UiRenderer {
   std::vector<Batch> batches_;
   int width_ = 0, height_ = 0;
   bool inJoystick_ = false;
+
+  std::vector<Vertex> lastVertices_;
+  std::vector<Batch> lastBatches_;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  GLuint copyProgram_ = 0, copyVao_ = 0, copyVbo_ = 0;
+  GLuint picture_ = 0, pictureBuffer_ = 0;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  bool pictureRefused_ = false;
+  bool captured_ = false;    // picture_ holds lastVertices_ drawn
+  std::vector<float> copy_;  // corners of the tiles to copy, pixels
+  int redraws_ = 0;
 };
 
 }  // namespace driftwood

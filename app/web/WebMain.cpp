@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/frontend/Frontend.h"
+#include "app/frontend/GameWindow.h"
 #include "app/runner/StateDump.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/device/WebVibrator.h"
@@ -27,6 +28,7 @@ struct Page {
   engine::WebVibrator vibrator;  // before the front end, which lets go of it first
   std::unique_ptr<driftwood::Frontend> frontend;
   double lastFrame = 0.0;  // ms of the page's clock
+  int frames = 0;          // drawn since the start
   std::string state;       // the last state handed to the page
 };
 
@@ -58,6 +60,7 @@ void Frame() {
   const double now = emscripten_get_now();
   const double delta = page.lastFrame == 0.0 ? 1.0 / 60.0 : (now - page.lastFrame) / 1000.0;
   page.lastFrame = now;
+  ++page.frames;
   try {
     if (!page.frontend->Frame(delta)) {
       page.frontend->Quit();
@@ -83,6 +86,16 @@ EMSCRIPTEN_KEEPALIVE const char* driftwood_state() {
                                     page.log.lines(), *page.frontend->sounds(), page.vibrator)
                    .dump();
   return page.state.c_str();
+}
+
+// Frames drawn since the start, and the share of the screen's width and height
+// the world is drawn at now (the UI always at the full): read by tests and the
+// frame rate benchmark.
+EMSCRIPTEN_KEEPALIVE int driftwood_frames() {
+  return gPage ? gPage->frames : 0;
+}
+EMSCRIPTEN_KEEPALIVE float driftwood_world_scale() {
+  return gPage && gPage->frontend ? gPage->frontend->window().worldScale() : 1.0f;
 }
 
 // The tab hidden or left (0) and shown again (1): the game saves as a desktop

@@ -2,7 +2,8 @@
 // screen and touch: load, get past the splash and the tutorial, walk with the
 // joystick, earn with the idle button, open and close the build window, reload
 // and find the money kept, reload offline, then with an unreadable save.
-// Screenshots of each step go to build-web/screenshots/. Prints the frame rate and download sizes as figures.
+// Screenshots of each step go to build-web/screenshots/. Prints the download sizes
+// as figures (the frame rate is bench/phone-fps.mjs's).
 //
 // Needs scripts/build-web first; CHROMIUM names another browser binary.
 import { test, before, after } from 'node:test';
@@ -366,14 +367,15 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     await shot('wide-phone-notch');
   });
 
-  await t.test('figures: frame rate and download sizes', async () => {
-    const a = await page.evaluate(() => ({ frame: window.driftwood.state().frame, at: performance.now() }));
-    await page.waitForTimeout(4000);
-    const b = await page.evaluate(() => ({ frame: window.driftwood.state().frame, at: performance.now() }));
-    const fps = (b.frame - a.frame) / ((b.at - a.at) / 1000);
+  await t.test('the page counts its frames; the world draws between half and all of the screen', async () => {
+    // The frame rate itself is bench/phone-fps.mjs's (scripts/bench).
+    const before = await page.evaluate(() => window.driftwood.frames());
+    await page.waitForFunction((n) => window.driftwood.frames() > n + 10, before,
+      { timeout: 30000, polling: 100 });
+    const scale = await page.evaluate(() => window.driftwood.worldScale());
+    assert.ok(scale >= 0.5 && scale <= 1, `world scale ${scale}`);
     const kb = (f) => (statSync(join(site, f)).size / 1024).toFixed(0);
-    console.log(`# figures: ${fps.toFixed(1)} frames per second in headless Chromium at 390x844 x2; ` +
-      `driftwood.wasm ${kb('driftwood.wasm')} KB, driftwood.js ${kb('driftwood.js')} KB, ` +
-      `driftwood.data ${kb('driftwood.data')} KB`);
+    console.log(`# figures: driftwood.wasm ${kb('driftwood.wasm')} KB, driftwood.js ` +
+      `${kb('driftwood.js')} KB, driftwood.data ${kb('driftwood.data')} KB`);
   });
 });
