@@ -14,6 +14,7 @@
 #include "engine/vehicle/RaceCheckpointManager.h"
 #include "game/camera/SmoothCamera.h"
 #include "game/player/PlayerMovement.h"
+#include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -165,6 +166,7 @@ class GarageToRaceTest : public gametest::GameFixture {};
 // their scene set no state the race's rig would take.
 TEST_F(GarageToRaceTest, FromTheGarageFloorTheRaceOpensOnItsShowcase) {
   Launch();
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();  // the zone opens on purchase
   Frames(200);
   engine::GameObject* player = Find("Player");
   player->transform().SetPosition({-6, 0.02f, -20});
