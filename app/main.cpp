@@ -56,7 +56,13 @@ int main(int argc, char** argv) {
   cli.add_option("--script", o.scriptFile, "Scenario script (JSON) applied frame by frame")
       ->check(CLI::ExistingFile);
   cli.add_option("--prefs", o.prefsFile,
-                 "Preferences file (default $XDG_DATA_HOME/driftwood/preferences.json)");
+                 "Preferences file (default $XDG_DATA_HOME/driftwood/preferences.json)")
+      // An empty name would mean the default: the player's own save.
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return name.empty() ? std::string("must name a file, not be empty") : std::string();
+          },
+          "FILE"));
   cli.add_option("--dump", o.dumpFile, "Write the final state as JSON to FILE, or - for stdout");
   cli.add_option("--write-scene", o.writeSceneFile,
                  "After the run, write the active scene back as content to FILE");

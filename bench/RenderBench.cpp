@@ -1,9 +1,10 @@
 // Drawing one frame of the built-in island offscreen (SDL's offscreen driver,
-// EGL on the software renderer): the world with its shadow map, the UI canvas
-// over it, then glFinish so the frame is really done. At 540 x 960 and
+// EGL on the software renderer): the world with its ground shadows, smoothed
+// onto the screen, the UI canvas over it, then glFinish so the frame is really
+// done. At 540 x 960 and
 // 1080 x 1920, and with 800 extra cubes scattered over the island to show that
 // the cost stays in filling pixels, not in draw calls (shapes are instanced);
-// still, and with a shape moving (the shadow map drawn again every frame).
+// still, and with a shape moving (its shadow drawn in a new place every frame).
 // cpu_ms_per_frame counts every thread of the process: on a loaded machine it
 // is the steadier figure.
 // Goal: the island at 540 x 960 within 8 ms a frame on 2 cores
@@ -59,8 +60,8 @@ void BM_RenderIsland(benchmark::State& state) {
         {static_cast<float>(i % 40) * 0.4f - 8.0f, 0.3f, static_cast<float>(i / 40) * 0.8f - 8.0f});
     cube->transform().SetLocalScale(engine::Vec3(0.3f));
   }
-  // A cube that moves every frame, so that the shadow map is drawn again each
-  // time, as while the player walks; without it the still island keeps its map.
+  // A cube that moves every frame, as the player does while walking, so that
+  // its shadow moves with it.
   engine::GameObject* mover = nullptr;
   if (state.range(3)) {
     mover = engine::CreatePrimitive(runtime.scene(), engine::PrimitiveType::Cube);

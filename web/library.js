@@ -77,24 +77,40 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Before main: the mirrored files come back into the page's file system.
-  $driftwoodRestoreFiles: function () {
-    if (typeof window === 'undefined' || !window.localStorage) return;
-    for (let i = 0; i < window.localStorage.length; ++i) {
-      const key = window.localStorage.key(i);
-      if (!key || !key.startsWith('driftwood:file:')) continue;
-      const path = key.slice('driftwood:file:'.length);
-      const text = window.localStorage.getItem(key);
-      const bytes = new Uint8Array(text.length);
-      for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k) & 0xff;
-      try {
-        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
-        FS.writeFile(path, bytes);
-      } catch (e) {
-        err('driftwood: cannot restore ' + path + ': ' + e);
-      }
+  // A file moved aside (a save that could not be read): its copy in storage
+  // moves with it, so the next save cannot overwrite it. 1 when done.
+  driftwood_rename_file: function (from, to) {
+    if (typeof window === 'undefined' || !window.localStorage) return 1;
+    const source = 'driftwood:file:' + UTF8ToString(from);
+    const text = window.localStorage.getItem(source);
+    if (text === null) return 1;
+    try {
+      window.localStorage.setItem('driftwood:file:' + UTF8ToString(to), text);
+      window.localStorage.removeItem(source);
+      return 1;
+    } catch (e) {
+      err('driftwood: the browser did not keep ' + UTF8ToString(to) + ': ' + e);
+      return 0;
     }
   },
-  driftwood_persist_file__postset: 'addOnPreRun(driftwoodRestoreFiles);',
-  driftwood_persist_file__deps: ['$driftwoodRestoreFiles'],
+
+  // Before the game opens it: the mirrored copy of one file (the preferences)
+  // comes back into the page's file system. Only the file asked for: a stray
+  // key naming any other path (the content, say) is left alone. 1 when restored.
+  driftwood_restore_file: function (pathPtr) {
+    if (typeof window === 'undefined' || !window.localStorage) return 0;
+    const path = UTF8ToString(pathPtr);
+    const text = window.localStorage.getItem('driftwood:file:' + path);
+    if (text === null) return 0;
+    const bytes = new Uint8Array(text.length);
+    for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k) & 0xff;
+    try {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
+      FS.writeFile(path, bytes);
+      return 1;
+    } catch (e) {
+      err('driftwood: cannot restore ' + path + ': ' + e);
+      return 0;
+    }
+  },
 });

@@ -147,6 +147,7 @@ bool Frontend::Start(std::string& error) {
   w.width = options_.width;
   w.height = options_.height;
   w.fullscreen = options_.fullscreen;
+  w.worldScaleFloor = options_.worldScaleFloor;
   if (!window_->Open(w, error)) return false;
   const auto contentDir = ContentDir(options_.run);
   window_->ui().SetFontFolders({contentDir / "fonts"});
@@ -368,6 +369,12 @@ int RunWindow(const WindowOptions& o, std::ostream& out, std::ostream& err) {
       if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
     }
     frontend.Quit();
+    // As the headless runner does: progress that is not on disk is no success.
+    if (const std::string saveError = engine::PlayerPrefs::store().lastSaveError();
+        !saveError.empty()) {
+      err << "driftwood: progress not saved: " << saveError << "\n";
+      return kExitNotSaved;
+    }
     return kExitOk;
   } catch (const engine::ContentError& e) {
     err << "driftwood: bad content: " << e.what() << "\n";

@@ -38,6 +38,9 @@ struct WindowOptions {
   engine::Vibrator* vibrator = nullptr;
   // Also writes down every sound played (sounds()), for a dump of the running game.
   bool recordSounds = false;
+  // The least share of the screen's pixels the world may be drawn at to hold
+  // 30 frames a second (1: always full resolution; the UI always is).
+  float worldScaleFloor = 1.0f;
 };
 
 // Status of RunWindow when no window can be opened (no display).

@@ -3,11 +3,14 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/frontend/SceneRenderer.h"
 #include "app/frontend/UiRenderer.h"
+#include "app/frontend/WorldTarget.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
 
 namespace driftwood {
 
@@ -18,6 +21,7 @@ GameWindow::~GameWindow() {
     SDL_GL_MakeCurrent(window_, context_);
     ui_.reset();
     scene_.reset();
+    world_.reset();
     SDL_GL_DeleteContext(context_);
   }
   if (window_) SDL_DestroyWindow(window_);
@@ -30,10 +34,13 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     return false;
   }
   videoStarted_ = true;
+  worldScaleFloor_ = std::clamp(o.worldScaleFloor, 0.25f, 1.0f);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground's shadows
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground's shadows
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -58,6 +65,11 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     error = "cannot build the renderer: " + error;
     return false;
   }
+  world_ = std::make_unique<WorldTarget>();
+  if (std::string why; !world_->Init(why)) {
+    engine::Debug::Log("No edge smoothing: " + why);
+    world_.reset();
+  }
   Resized();
   return true;
 }
@@ -68,9 +80,36 @@ void GameWindow::Resized() {
   engine::Screen::SetSize(std::max(width_, 1), std::max(height_, 1));
 }
 
+void GameWindow::AdaptWorldScale() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (lastDraw_ != 0 && worldScaleFloor_ < 1.0f) {
+    const double ms = static_cast<double>(now - lastDraw_) * 1e3 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    // A long pause (a hidden tab) says nothing about the frame.
+    if (ms < 500.0) frameMs_ = frameMs_ == 0.0 ? ms : frameMs_ * 0.9 + ms * 0.1;
+    // Fill cost goes with the pixels, the square of the scale: step down fast
+    // when over 30 frames a second's budget, back up slowly with room to spare.
+    constexpr double kBudgetMs = 1000.0 / 30.0;
+    if (frameMs_ > kBudgetMs * 0.95) {
+      worldScale_ = std::max(worldScaleFloor_, worldScale_ * 0.95f);
+    } else if (frameMs_ < kBudgetMs * 0.6) {
+      worldScale_ = std::min(1.0f, worldScale_ + 0.01f);
+    }
+  }
+  lastDraw_ = now;
+}
+
 void GameWindow::Draw(engine::Scene& scene) {
   gl::stats().drawCalls = 0;
-  scene_->DrawWorld(scene, width_, height_);
+  AdaptWorldScale();
+  const int w = std::max(1, static_cast<int>(static_cast<float>(width_) * worldScale_ + 0.5f));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(height_) * worldScale_ + 0.5f));
+  if (world_ && world_->Begin(w, h)) {
+    scene_->DrawWorld(scene, w, h);
+    world_->Finish(width_, height_);
+  } else {
+    scene_->DrawWorld(scene, width_, height_);
+  }
   ui_->Draw(scene, width_, height_);
   scene_->DrawInsets(scene, width_, height_);
 }

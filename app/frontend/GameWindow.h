@@ -17,6 +17,7 @@ namespace driftwood {
 
 class SceneRenderer;
 class UiRenderer;
+class WorldTarget;
 
 class GameWindow {
  public:
@@ -26,6 +27,9 @@ class GameWindow {
     bool fullscreen = false;
     bool resizable = true;
     std::string title = "Driftwood";
+    // Below 1, the world's resolution follows the frame time between this share
+    // of the drawable's and all of it, holding 30 frames a second.
+    float worldScaleFloor = 1.0f;
   };
 
   GameWindow();
@@ -52,14 +56,22 @@ class GameWindow {
   SDL_Window* window() const { return window_; }
   SDL_GLContext context() const { return context_; }
   UiRenderer& ui() { return *ui_; }
+  // The share of the drawable's width and height the world is drawn at now.
+  float worldScale() const { return worldScale_; }
 
  private:
+  void AdaptWorldScale();
+
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool videoStarted_ = false;
   int width_ = 0, height_ = 0;
+  float worldScaleFloor_ = 1.0f, worldScale_ = 1.0f;
+  Uint64 lastDraw_ = 0;   // performance counter at the last Draw
+  double frameMs_ = 0.0;  // smoothed time between draws
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<WorldTarget> world_;  // null: the world straight onto the screen
 };
 
 }  // namespace driftwood

@@ -7,8 +7,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/frontend/Meshes.h"
-#include "app/frontend/shaders/DepthFragment.glsl.h"
-#include "app/frontend/shaders/DepthVertex.glsl.h"
 #include "app/frontend/shaders/Fog.glsl.h"
 #include "app/frontend/shaders/LineFragment.glsl.h"
 #include "app/frontend/shaders/LineVertex.glsl.h"
@@ -16,6 +14,8 @@
 #include "app/frontend/shaders/LitVertex.glsl.h"
 #include "app/frontend/shaders/ParticleFragment.glsl.h"
 #include "app/frontend/shaders/ParticleVertex.glsl.h"
+#include "app/frontend/shaders/ShadowFragment.glsl.h"
+#include "app/frontend/shaders/ShadowVertex.glsl.h"
 #include "app/frontend/shaders/WaterFragment.glsl.h"
 #include "app/frontend/shaders/WaterVertex.glsl.h"
 #include "engine/render/Camera.h"
@@ -48,18 +48,41 @@ constexpr float kFogEnd = 190.0f;
 // then the normal matrix's columns (worked out once per shape, not per corner).
 constexpr GLuint kInstanceAttributes[] = {1, 2, 3, 4, 5, 7, 8, 9};
 
+// Each primitive shape's half size at scale one: its box's corners bound it.
+const Vec3 kHalf[] = {Vec3(0.5f),         Vec3(0.5f),         {0.5f, 1.0f, 0.5f},
+                      {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.0f}};
+
+Vec3 Corner(int shape, const Mat4& model, int c) {
+  const Vec3 local = kHalf[shape] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+  return Vec3(model * Vec4(local, 1.0f));
+}
+
+// The world box around a shape.
+std::pair<Vec3, Vec3> Bounds(int shape, const Mat4& model) {
+  Vec3 lo = Corner(shape, model, 0), hi = lo;
+  for (int c = 1; c < 8; ++c) {
+    const Vec3 p = Corner(shape, model, c);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo, hi};
+}
+
 Vec4 ToVec4(const engine::Color& c) {
   return {c.r, c.g, c.b, c.a};
 }
 
-// Ground: planes, quads and wide flat slabs (a beach's box). It receives shadows
-// but casts none worth the shadow map's fill, and is drawn after the rest.
+// Ground: planes, quads and wide flat slabs and discs (a beach's box, the sand's
+// disc). It receives shadows but casts none, and is drawn after the rest.
 bool IsGround(engine::PrimitiveType shape, const Mat4& model) {
   if (shape == engine::PrimitiveType::Plane || shape == engine::PrimitiveType::Quad) return true;
-  if (shape != engine::PrimitiveType::Cube) return false;
-  // The box's world extent along each axis.
+  if (shape != engine::PrimitiveType::Cube && shape != engine::PrimitiveType::Cylinder) {
+    return false;
+  }
+  // The box's world extent along each axis (a cylinder is two high at scale one).
+  const float height = shape == engine::PrimitiveType::Cylinder ? 2.0f : 1.0f;
   const Vec3 extent =
-      glm::abs(Vec3(model[0])) + glm::abs(Vec3(model[1])) + glm::abs(Vec3(model[2]));
+      glm::abs(Vec3(model[0])) + glm::abs(Vec3(model[1])) * height + glm::abs(Vec3(model[2]));
   const float width = std::min(extent.x, extent.z);
   return width >= 8.0f && extent.y * 4.0f <= width;
 }
@@ -88,7 +111,7 @@ Mat4 ViewOf(const engine::Camera& camera) {
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-  for (GLuint p : {lit_, litNear_, depth_, water_, sprite_, line_}) glDeleteProgram(p);
+  for (GLuint p : {lit_, litNear_, shadow_, water_, sprite_, line_}) glDeleteProgram(p);
   for (auto& s : shapes_) {
     glDeleteVertexArrays(1, &s.vao);
     glDeleteBuffers(1, &s.vbo);
@@ -99,19 +122,17 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &quadVbo_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineVbo_);
-  glDeleteFramebuffers(1, &shadowFramebuffer_);
-  glDeleteTextures(1, &shadowTexture_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
   using namespace shaders;
   // Without fog for shapes wholly nearer than where it starts: most of the island.
   const std::string lit = "#define FOG\n" + Fogged(kLitFragment), litNear = Fogged(kLitFragment),
-                    water = Fogged(kWaterFragment), particle = Fogged(kParticleFragment),
-                    line = Fogged(kLineFragment);
+                    shadow = Fogged(kShadowFragment), water = Fogged(kWaterFragment),
+                    particle = Fogged(kParticleFragment), line = Fogged(kLineFragment);
   if (!(lit_ = gl::Program(kLitVertex, lit.c_str(), error))) return false;
   if (!(litNear_ = gl::Program(kLitVertex, litNear.c_str(), error))) return false;
-  if (!(depth_ = gl::Program(kDepthVertex, kDepthFragment, error))) return false;
+  if (!(shadow_ = gl::Program(kShadowVertex, shadow.c_str(), error))) return false;
   if (!(water_ = gl::Program(kWaterVertex, water.c_str(), error))) return false;
   if (!(sprite_ = gl::Program(kParticleVertex, particle.c_str(), error))) return false;
   if (!(line_ = gl::Program(kLineVertex, line.c_str(), error))) return false;
@@ -174,28 +195,6 @@ bool SceneRenderer::Init(std::string& error) {
                         reinterpret_cast<void*>(sizeof(Vec3)));
   glBindVertexArray(0);
 
-  glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    error = "the shadow map's frame buffer is not complete";
-    return false;
-  }
   return true;
 }
 
@@ -288,17 +287,13 @@ void SceneRenderer::DrawInsets(engine::Scene& scene, int width, int height) {
 
 void SceneRenderer::SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists,
                                const Vec3& eye) {
-  // Each shape's half size at scale one: the farthest point of its box is a corner.
-  const Vec3 kHalf[kShapes] = {Vec3(0.5f),         Vec3(0.5f),         {0.5f, 1.0f, 0.5f},
-                               {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.0f}};
   for (int s = 0; s < kShapes; ++s) {
     near_[s].clear();
     far_[s].clear();
     for (const Instance& i : lists[s]) {
       float farthest = 0.0f;
       for (int c = 0; c < 8; ++c) {
-        const Vec3 corner = kHalf[s] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
-        farthest = std::max(farthest, glm::length(Vec3(i.model * Vec4(corner, 1.0f)) - eye));
+        farthest = std::max(farthest, glm::length(Corner(s, i.model, c) - eye));
       }
       (farthest <= kFogStart ? near_ : far_)[s].push_back(i);
     }
@@ -331,45 +326,6 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawShadowMap(const Mat4& lightViewProj, bool casters) {
-  size_t count = 0;
-  for (int s = 0; s < kShapes; ++s) {
-    scratch_[s].clear();
-    if (casters) scratch_[s] = opaque_[s];
-    count += scratch_[s].size();
-  }
-  // The map stays as it is while the light and everything casting into it hold
-  // still, as they mostly do between an idle game's frames.
-  const auto same = [](const std::vector<Instance>& a, const std::vector<Instance>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Instance)) == 0);
-  };
-  bool unchanged = shadowValid_ && lightViewProj == shadowViewProj_;
-  for (int s = 0; unchanged && s < kShapes; ++s) unchanged = same(scratch_[s], shadowCasters_[s]);
-  if (unchanged) return;
-  shadowValid_ = true;
-  shadowViewProj_ = lightViewProj;
-  std::swap(shadowCasters_, scratch_);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  if (count > 0) {
-    // A one-texel border stays clear, so that lookups outside the map (clamped
-    // to its edge) find nothing in the way.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, shadowSize_ - 2, shadowSize_ - 2);
-    glUseProgram(depth_);
-    glUniformMatrix4fv(U(depth_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    DrawInstances(shadowCasters_);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w, int h,
                                bool clearColour) {
   const float aspect = static_cast<float>(w) / static_cast<float>(h);
@@ -380,51 +336,42 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   const Mat4 viewProj = projection * ViewOf(camera);
   const Vec3 eye = camera.transform().position();
   const engine::Quat rotation = camera.transform().rotation();
-  const Vec3 forward = rotation * engine::vec3::forward;
 
-  // The shadow map covers the ground the camera looks at.
-  Vec3 focus = eye + forward * 20.0f;
-  if (forward.y < -0.05f) focus = eye + forward * ((0.0f - eye.y) / forward.y);
-  const float radius = std::clamp(glm::length(focus - eye) * 1.3f, 20.0f, 60.0f);
   const Vec3 lightDir = hasLight_ ? lightDirection_ : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
-  const Vec3 up = std::fabs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 lightViewProj = glm::ortho(-radius, radius, -radius, radius, 1.0f, 240.0f) *
-                             glm::lookAt(focus - lightDir * 120.0f, focus, up);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  DrawShadowMap(lightViewProj, hasLight_);
-
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, y, w, h);
   glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
-  glClear(GL_DEPTH_BUFFER_BIT | (clearColour ? GL_COLOR_BUFFER_BIT : 0));
+  glClearStencil(0);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clearColour ? GL_COLOR_BUFFER_BIT : 0));
   glDisable(GL_SCISSOR_TEST);
 
   // Opaque shapes, back faces culled (our left-handed world flips the winding).
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   const Vec3 lightColour = hasLight_ ? lightColour_ : Vec3(0.6f);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   for (GLuint program : {litNear_, lit_}) {
     glUseProgram(program);
     glUniformMatrix4fv(U(program, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(U(program, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
     glUniform3fv(U(program, "uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(U(program, "uLightDir"), 1, glm::value_ptr(lightDir));
     glUniform3fv(U(program, "uLightColor"), 1, glm::value_ptr(lightColour));
     glUniform3fv(U(program, "uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
     glUniform3fv(U(program, "uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-    glUniform1i(U(program, "uShadowMap"), 0);
     SetFog(program);
   }
   // The ground last: what stands on it has already hidden its pixels, which the
-  // depth test then skips.
+  // depth test then skips. Its visible pixels are marked for the shadows.
   for (const auto* lists : {&opaque_, &ground_}) {
+    if (lists == &ground_) {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_ALWAYS, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     SplitByFog(*lists, eye);
     glUseProgram(litNear_);
     DrawInstances(near_);
@@ -432,6 +379,8 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     DrawInstances(far_);
   }
   glDisable(GL_CULL_FACE);
+  if (hasLight_) DrawGroundShadows(viewProj, eye, lightDir, lightColour);
+  glDisable(GL_STENCIL_TEST);
 
   DrawWater(viewProj, eye);
 
@@ -457,6 +406,68 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glViewport(x, y, w, h);
+}
+
+void SceneRenderer::FindCasters() {
+  struct Top {
+    Vec3 lo, hi;
+  };
+  std::vector<Top> tops;
+  for (int s = 0; s < kShapes; ++s) {
+    for (const Instance& g : ground_[s]) {
+      const auto [lo, hi] = Bounds(s, g.model);
+      tops.push_back({lo, hi});
+    }
+  }
+  for (int s = 0; s < kShapes; ++s) {
+    casters_[s].clear();
+    for (const Instance& i : opaque_[s]) {
+      const auto [lo, hi] = Bounds(s, i.model);
+      const Vec3 centre = (lo + hi) * 0.5f;
+      // The highest ground top under the shape's centre that its bottom is not
+      // sunk far below (a post may stand a little into the ground).
+      float ground = -1e9f;
+      for (const Top& t : tops) {
+        if (centre.x < t.lo.x || centre.x > t.hi.x || centre.z < t.lo.z || centre.z > t.hi.z) {
+          continue;
+        }
+        if (t.hi.y <= lo.y + 0.3f) ground = std::max(ground, t.hi.y);
+      }
+      if (ground < -1e8f) continue;
+      Instance caster = i;
+      caster.normal[0].w = ground;
+      casters_[s].push_back(caster);
+    }
+  }
+}
+
+void SceneRenderer::DrawGroundShadows(const Mat4& viewProj, const Vec3& eye, const Vec3& lightDir,
+                                      const Vec3& lightColour) {
+  if (lightDir.y > -0.05f) return;  // a sun on the horizon casts no shadow worth drawing
+  FindCasters();
+  // LitVertex's light on an upward face, with and without the sun's three
+  // quarters the shadow takes away; its colour cancels out of the ratio.
+  const Vec3 sun = lightColour * Vec3(1.0f, 0.94f, 0.84f) * (-lightDir.y * 0.72f);
+  const Vec3 shade = (kSkyAmbient + sun * 0.25f) / glm::max(kSkyAmbient + sun, Vec3(1e-4f));
+  glUseProgram(shadow_);
+  glUniformMatrix4fv(U(shadow_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(U(shadow_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform3fv(U(shadow_, "uLightDir"), 1, glm::value_ptr(lightDir));
+  glUniform3fv(U(shadow_, "uShade"), 1, glm::value_ptr(shade));
+  SetFog(shadow_);
+  // Only over the ground's pixels, each darkened once however many shapes
+  // overlap there; lifted toward the eye so the ground does not hide them.
+  glStencilFunc(GL_EQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2.0f, -8.0f);
+  DrawInstances(casters_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void SceneRenderer::DrawWater(const Mat4& viewProj, const Vec3& eye) {

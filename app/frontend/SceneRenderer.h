@@ -1,9 +1,9 @@
 #pragma once
 // Draws the 3D scene: every active mesh renderer as its primitive shape in its
-// colour (instanced, one draw per shape), lit by the scene's directional light
-// with a shadow map, fogged toward the horizon, over an endless sea; then
-// particles and lines. Cameras draw in depth order; insets (a camera whose rect
-// is not the whole screen, such as the world window's preview) draw after the UI.
+// colour (instanced, one draw per shape), lit by the scene's directional light,
+// with the shapes' shadows cast onto the ground under them, fogged toward the
+// horizon, over an endless sea; then particles and lines. Cameras draw in depth order; insets (a
+// camera whose rect is not the whole screen, such as the world window's preview) draw after the UI.
 
 #include <array>
 #include <string>
@@ -50,8 +50,12 @@ class SceneRenderer {
 
   void Collect(engine::Scene& scene);
   void DrawCamera(const engine::Camera& camera, int x, int y, int w, int h, bool clearColour);
-  // Without casters (no light) the map is left clear: everything lit.
-  void DrawShadowMap(const engine::Mat4& lightViewProj, bool casters);
+  // Each caster's ground height (under it, at most a little above its bottom)
+  // into its instance, and those with ground under them into casters_.
+  void FindCasters();
+  // Over the ground drawn with stencil 1, once per pixel.
+  void DrawGroundShadows(const engine::Mat4& viewProj, const engine::Vec3& eye,
+                         const engine::Vec3& lightDir, const engine::Vec3& lightColour);
   void DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists);
   // Into near_ (wholly before the fog starts) and far_.
   void SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists, const engine::Vec3& eye);
@@ -59,15 +63,10 @@ class SceneRenderer {
   void DrawParticlesAndLines(const engine::Mat4& viewProj, const engine::Vec3& eye,
                              const engine::Vec3& camRight, const engine::Vec3& camUp);
 
-  GLuint lit_ = 0, litNear_ = 0, depth_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
+  GLuint lit_ = 0, litNear_ = 0, shadow_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
   std::array<Shape, kShapes> shapes_{};
   GLuint instanceBuffer_ = 0;
-  GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
-  int shadowSize_ = 1024;
-  // What the map holds now.
-  bool shadowValid_ = false;
-  engine::Mat4 shadowViewProj_{1.0f};
-  std::array<std::vector<Instance>, kShapes> shadowCasters_;
+  std::array<std::vector<Instance>, kShapes> casters_;
   GLuint quadVao_ = 0, quadVbo_ = 0;  // water and particle corners
   GLuint particleBuffer_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;

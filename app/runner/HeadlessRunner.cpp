@@ -35,9 +35,10 @@ extern "C" void OnTerminate(int) {
 // Installs the handlers for the run and puts the old ones back after it.
 class TerminateRequests {
  public:
-  TerminateRequests()
-      : term_(std::signal(SIGTERM, OnTerminate)), interrupt_(std::signal(SIGINT, OnTerminate)) {
-    gTerminate = 0;
+  TerminateRequests() {
+    gTerminate = 0;  // before the handlers, or a request arriving meanwhile is lost
+    term_ = std::signal(SIGTERM, OnTerminate);
+    interrupt_ = std::signal(SIGINT, OnTerminate);
   }
   ~TerminateRequests() {
     std::signal(SIGTERM, term_);
@@ -47,8 +48,8 @@ class TerminateRequests {
   const volatile std::sig_atomic_t* flag() const { return &gTerminate; }
 
  private:
-  void (*term_)(int);
-  void (*interrupt_)(int);
+  void (*term_)(int) = nullptr;
+  void (*interrupt_)(int) = nullptr;
 };
 
 // The run's sounds and vibrations; the summary and the dump read them.
@@ -115,6 +116,9 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
                                            : std::filesystem::path(o.prefsFile);
   // A dump on standard output keeps the log lines out of it.
   settings.logEcho = !dumpToStdout && engine::Debug::echo();
+  // From here on a request to end the process ends the run as a quit does; it
+  // comes before the preferences, whose loading is most of the start.
+  TerminateRequests terminate;
   // The preferences file stays locked for the run only: the caller may open it next.
   engine::Session session(settings, RegisterContentTypes);
   if (session.run().prefsResult() == engine::PreferenceStore::OpenResult::Refused) {
@@ -122,8 +126,6 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out, std::ostream& err) 
     return kExitBadCommandLine;
   }
 
-  // From here on a request to end the process ends the run as a quit does.
-  TerminateRequests terminate;
   try {
     session.Load(o.contentDir.empty() ? DefaultContentDir() : o.contentDir);
     engine::Runtime& runtime = session.runtime();

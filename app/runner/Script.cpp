@@ -1,6 +1,7 @@
 #include "app/runner/Script.h"
 
 #include <cmath>
+#include <limits>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,13 +19,22 @@ using nlohmann::json;
   throw ScriptError("script action " + std::to_string(index) + ": " + what);
 }
 
+// A number the game's floats can hold: beyond them it would become infinity.
+bool FitsFloat(const json& n) {
+  return n.is_number() &&
+         std::fabs(n.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 float Number(const json& value, size_t index, const char* name) {
   if (!value.is_number()) Fail(index, std::string("\"") + name + "\" must be a number");
+  if (!FitsFloat(value)) {
+    Fail(index, std::string("\"") + name + "\" is beyond the range of a float (3.4e38)");
+  }
   return value.get<float>();
 }
 
 std::array<float, 3> Vector3(const json& value, size_t index, const char* name) {
-  const auto finite = [](const json& n) { return n.is_number() && std::isfinite(n.get<double>()); };
+  const auto finite = FitsFloat;
   if (!value.is_array() || value.size() != 3 || !finite(value[0]) || !finite(value[1]) ||
       !finite(value[2])) {
     Fail(index, std::string("\"") + name + "\" must be [x, y, z], three finite numbers");
@@ -36,7 +46,7 @@ std::pair<float, float> Position(const json& value, size_t index) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
     Fail(index, "\"position\" must be [x, y] in screen pixels");
   }
-  return {value[0].get<float>(), value[1].get<float>()};
+  return {Number(value[0], index, "position"), Number(value[1], index, "position")};
 }
 
 // "Path/To/Obj:Type.member" -> (path, type, member). The path may hold ':' only

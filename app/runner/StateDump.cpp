@@ -62,7 +62,8 @@ json Sounds(const engine::RecordingMixer& mixer) {
   for (const auto& e : mixer.events()) {
     using Kind = engine::RecordingMixer::Kind;
     if (e.kind != Kind::Play && e.kind != Kind::PlayOneShot) continue;
-    out.push_back({{"frame", e.frame}, {"source", e.sourcePath}, {"clip", e.clipName}});
+    out.push_back(
+        {{"frame", e.frame}, {"source", e.sourcePath}, {"clip", e.clipName}, {"pitch", e.pitch}});
   }
   return out;
 }

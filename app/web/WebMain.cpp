@@ -15,6 +15,8 @@
 #include "engine/device/WebVibrator.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/ContentError.h"
 #include "engine/runtime/Runtime.h"
 
@@ -29,6 +31,18 @@ struct Page {
 };
 
 Page* gPage = nullptr;
+
+// web/library.js: the browser's copy of a file back into the page's file system.
+extern "C" int driftwood_restore_file(const char* path);
+
+// A short line over the game for the player (the log is out of sight).
+void Notice(const std::string& message) {
+  EM_ASM(
+      {
+        if (Module.driftwoodNotice) Module.driftwoodNotice(UTF8ToString($0));
+      },
+      message.c_str());
+}
 
 void Fail(const std::string& message) {
   std::cerr << "driftwood: " << message << "\n";
@@ -91,10 +105,16 @@ int main() {
   gPage = new Page();  // lives as long as the page
   driftwood::WindowOptions options;
   options.run.contentDir = "/content";  // the page's preloaded data
+  // Only the preferences come back from the browser's storage.
+  options.run.prefsFile = engine::PreferenceStore::DefaultPath().string();
+  driftwood_restore_file(options.run.prefsFile.c_str());
   // The browser's vibration, and the sounds written down for the state hook,
   // set up by the front end's run context with the rest of its services.
   options.vibrator = &gPage->vibrator;
   options.recordSounds = true;
+  // A phone's software or small GPU fills fewer pixels than its screen has: the
+  // world may drop to half the drawable's size each way while the UI stays sharp.
+  options.worldScaleFloor = 0.5f;
   // The canvas fills the page; SDL follows its size at the device's pixel ratio.
   options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
   options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });
@@ -112,6 +132,12 @@ int main() {
   EM_ASM({
     if (Module.driftwoodStarted) Module.driftwoodStarted();
   });
+  const engine::PreferenceStore& prefs = engine::PlayerPrefs::store();
+  if (!prefs.keptAside().empty()) {
+    Notice("Your saved game could not be read, so a new one has started. The old save is kept.");
+  } else if (!prefs.bound()) {
+    Notice("Your saved game could not be read; this game will not be saved.");
+  }
   emscripten_set_main_loop(Frame, 0, 0);
   return 0;
 }

@@ -108,19 +108,41 @@ bool Animator::Holds(const AnimatorCondition& c, std::vector<Value*>& triggers) 
 }
 
 void Animator::LateUpdate() {
-  const float before = stateTime_;
-  stateTime_ += Time::deltaTime();
-  FireEvents(before, stateTime_);
+  const float before = clipTime(0);
+  const float deltaTime = Time::deltaTime();
+  stateTime_ += deltaTime;
+  AdvanceClips(deltaTime);
+  FireEvents(before, clipTime(0));
   TakeTransition();
   ApplyPose();
 }
 
-// The events of the current state's first clip whose moment passed in
-// (from, to] seconds of the state, a looping clip's in every lap it ran.
-void Animator::FireEvents(float from, float to) {
-  const AnimationClip* clip = nullptr;
+const AnimatorMotion* Animator::CurrentMotion() const {
+  const AnimatorMotion* motion = nullptr;
   for (const AnimatorMotion& m : motions)
-    if (m.state == current_ && !m.clips.empty()) clip = m.clips.front().clip;
+    if (m.state == current_) motion = &m;
+  return motion;
+}
+
+void Animator::AdvanceClips(float deltaTime) {
+  const AnimatorMotion* motion = CurrentMotion();
+  if (!motion) return;
+  // A state just entered starts every clip at its beginning.
+  clipTimes_.resize(motion->clips.size(), 0.0f);
+  for (size_t i = 0; i < clipTimes_.size(); ++i) {
+    const std::string& speed = motion->clips[i].speedParameter;
+    float rate = speed.empty() ? 1.0f : GetFloat(speed);
+    if (!(rate > 0.0f)) rate = 0.0f;  // NaN too: held, never run backwards
+    clipTimes_[i] += deltaTime * rate;
+  }
+}
+
+// The events of the current state's first clip whose moment passed in
+// (from, to] seconds of that clip, a looping clip's in every lap it ran.
+void Animator::FireEvents(float from, float to) {
+  const AnimatorMotion* motion = CurrentMotion();
+  const AnimationClip* clip =
+      motion && !motion->clips.empty() ? motion->clips.front().clip : nullptr;
   if (!clip || clip->events.empty() || clip->length <= 0.0f || to <= from) return;
   std::vector<std::string> due;
   const int firstLap = clip->loop ? static_cast<int>(std::floor(from / clip->length)) : 0;
@@ -152,6 +174,7 @@ void Animator::TakeTransition() {
     for (Value* v : triggers) v->flag = false;
     current_ = t.to;
     stateTime_ = 0.0f;
+    clipTimes_.clear();
     return;
   }
 }
@@ -175,10 +198,9 @@ Vec3 Animator::Rest(Transform& target, AnimatedProperty property) {
 }
 
 void Animator::ApplyPose() {
-  const AnimatorMotion* motion = nullptr;
-  for (const AnimatorMotion& m : motions)
-    if (m.state == current_) motion = &m;
+  const AnimatorMotion* motion = CurrentMotion();
   if (!motion || motion->clips.empty()) return;
+  clipTimes_.resize(motion->clips.size(), 0.0f);
 
   // The one or two clips to play and their weights.
   const AnimatorBlendClip* a = &motion->clips.front();
@@ -211,9 +233,10 @@ void Animator::ApplyPose() {
     Vec3 b;
   };
   std::vector<Pose> pose;
-  auto sample = [&](const AnimationClip* clip, Vec3 Pose::*side, bool evaluate) {
+  auto sample = [&](const AnimatorBlendClip* played, Vec3 Pose::*side, bool evaluate) {
+    const AnimationClip* clip = played ? played->clip : nullptr;
     if (!clip) return;
-    const float t = clip->ClipTime(stateTime_);
+    const float t = clip->ClipTime(clipTimes_[static_cast<size_t>(played - motion->clips.data())]);
     for (const AnimationCurve& c : clip->curves) {
       Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
       if (!target) continue;
@@ -230,9 +253,9 @@ void Animator::ApplyPose() {
   };
   // Whatever any clip of the state moves is the state's: at rest where the
   // clips playing now leave it alone.
-  for (const AnimatorBlendClip& c : motion->clips) sample(c.clip, &Pose::a, false);
-  sample(a->clip, &Pose::a, true);
-  if (b) sample(b->clip, &Pose::b, true);
+  for (const AnimatorBlendClip& c : motion->clips) sample(&c, &Pose::a, false);
+  sample(a, &Pose::a, true);
+  sample(b, &Pose::b, true);
   for (Pose& p : pose) p.a = b ? LerpUnclamped(p.a, p.b, weightB) : p.a;
   for (const Pose& p : pose) {
     switch (p.property) {

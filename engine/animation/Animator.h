@@ -69,8 +69,12 @@ BOOST_DESCRIBE_STRUCT(AnimatorTransition, (), (from, to, conditions, exitTime))
 struct AnimatorBlendClip {
   AnimationClip* clip = nullptr;
   float threshold = 0.0f;
+  // A float parameter that sets how fast the clip plays (1: as authored; 0 or
+  // less: held); empty: always as authored. A walk cycle keeps step with the
+  // walker's speed this way.
+  std::string speedParameter;
 };
-BOOST_DESCRIBE_STRUCT(AnimatorBlendClip, (), (clip, threshold))
+BOOST_DESCRIBE_STRUCT(AnimatorBlendClip, (), (clip, threshold, speedParameter))
 
 // What a state plays: its clips in ascending threshold order, blended by
 // `blendParameter` (a float; empty: the first clip alone).
@@ -118,6 +122,11 @@ class Animator : public Component {
   const std::string& currentState() const { return current_; }
   // Seconds of scaled time in the current state.
   float stateTime() const { return stateTime_; }
+  // Seconds into clip `index` of the current state's motion as played so far
+  // (its speed parameter applied; before wrapping or holding).
+  float clipTime(size_t index) const {
+    return index < clipTimes_.size() ? clipTimes_[index] : stateTime_;
+  }
 
   void Awake() override;
   void LateUpdate() override;
@@ -132,6 +141,8 @@ class Animator : public Component {
   Value* Find(int hash, AnimatorParameterType type, bool create, const char* op);
   const Value* Find(int hash, AnimatorParameterType type, const char* op) const;
   bool Holds(const AnimatorCondition& c, std::vector<Value*>& triggers);
+  const AnimatorMotion* CurrentMotion() const;
+  void AdvanceClips(float deltaTime);
   void TakeTransition();
   void FireEvents(float from, float to);
   void ApplyPose();
@@ -152,6 +163,8 @@ class Animator : public Component {
   std::unordered_map<RestKey, Vec3, RestHash> rest_;
   std::string current_;
   float stateTime_ = 0.0f;
+  // Played time of each clip of the current motion, in its order.
+  std::vector<float> clipTimes_;
   bool ready_ = false;
 
   BOOST_DESCRIBE_CLASS(Animator, (), (states, parameters, transitions, motions), (), ())

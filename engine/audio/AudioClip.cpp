@@ -4,6 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_STDIO
+#include <stb_vorbis.h>
+
 namespace engine {
 
 namespace {
@@ -15,10 +19,10 @@ uint16_t Le16(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-}  // namespace
+using Decoder = std::unique_ptr<AudioClip> (*)(std::span<const uint8_t>, std::string, std::string&);
 
-std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
-                                              std::string& error) {
+std::unique_ptr<AudioClip> LoadWith(Decoder decode, const std::filesystem::path& file,
+                                    std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be opened";
@@ -26,9 +30,78 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-  auto clip = FromWav(bytes, file.filename().string(), error);
+  auto clip = decode(bytes, file.filename().string(), error);
   if (!clip) error = file.string() + ": " + error;
   return clip;
+}
+
+std::string VorbisError(int code) {
+  switch (code) {
+    case VORBIS_missing_capture_pattern:
+      return "not an Ogg file";
+    case VORBIS_invalid_first_page:
+    case VORBIS_invalid_setup:
+    case VORBIS_invalid_stream:
+    case VORBIS_unexpected_eof:
+      return "not a complete Ogg Vorbis stream";
+    case VORBIS_outofmem:
+      return "out of memory";
+    default:
+      return "not a readable Ogg Vorbis stream (error " + std::to_string(code) + ")";
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string& error) {
+  const std::string ext = file.extension().string();
+  if (ext == ".ogg") return LoadWith(&AudioClip::FromOgg, file, error);
+  if (ext == ".wav") return LoadWith(&AudioClip::FromWav, file, error);
+  error = file.string() + ": not a sound file (.ogg or .wav)";
+  return nullptr;
+}
+
+std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
+                                              std::string& error) {
+  return LoadWith(&AudioClip::FromWav, file, error);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromOgg(std::span<const uint8_t> bytes, std::string name,
+                                              std::string& error) {
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    error = "larger than 2 GB";
+    return nullptr;
+  }
+  int code = 0;
+  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> ogg(
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr),
+      &stb_vorbis_close);
+  if (!ogg) {
+    error = VorbisError(code);
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(ogg.get());
+  if (info.channels != 1 && info.channels != 2) {
+    error = std::to_string(info.channels) + " channels (only 1 or 2 are supported)";
+    return nullptr;
+  }
+  std::vector<float> samples;
+  samples.reserve(static_cast<size_t>(stb_vorbis_stream_length_in_samples(ogg.get())) *
+                  static_cast<size_t>(info.channels));
+  std::vector<float> block(4096 * static_cast<size_t>(info.channels));
+  for (;;) {
+    const int frames = stb_vorbis_get_samples_float_interleaved(
+        ogg.get(), info.channels, block.data(), static_cast<int>(block.size()));
+    if (frames <= 0) break;
+    samples.insert(samples.end(), block.begin(), block.begin() + frames * info.channels);
+  }
+  // A clean end leaves no error; a torn stream leaves one.
+  if (const int e = stb_vorbis_get_error(ogg.get()); e != VORBIS__no_error || samples.empty()) {
+    error = samples.empty() ? "holds no sound" : VorbisError(e);
+    return nullptr;
+  }
+  return Create(std::move(name), info.channels, static_cast<int>(info.sample_rate),
+                std::move(samples));
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name,

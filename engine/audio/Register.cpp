@@ -11,12 +11,12 @@ namespace engine {
 
 // AudioListener is a static service, not a component.
 void RegisterAudioTypes(TypeRegistry& registry) {
-  // {"clip": "pop.wav"}: a PCM WAV file of sounds/, loaded once per key.
+  // {"clip": "pop.ogg"}: an Ogg Vorbis (or PCM WAV) file of sounds/, loaded once per key.
   registry.AddReferenceKind("clip", {"sounds",
                                      [](std::string_view, const std::filesystem::path& file,
                                         AssetDatabase&) -> std::unique_ptr<Asset> {
                                        std::string error;
-                                       auto clip = AudioClip::LoadWav(file, error);
+                                       auto clip = AudioClip::Load(file, error);
                                        if (!clip) throw std::runtime_error(error);
                                        return clip;
                                      }});

@@ -11,6 +11,7 @@
 // web/library.js: mirrors a replaced file into the browser's storage, which the
 // page's file system is restored from at the next start; 0 when refused.
 extern "C" int driftwood_persist_file(const char* path, const char* data, size_t size);
+extern "C" int driftwood_rename_file(const char* from, const char* to);
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,6 +151,17 @@ std::filesystem::path DurableFile::FollowLinks(const std::filesystem::path& path
   return path;
 }
 
+bool DurableFile::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  if (ec) return false;
+#if defined(__EMSCRIPTEN__)
+  return driftwood_rename_file(from.c_str(), to.c_str()) != 0;
+#else
+  return true;
+#endif
+}
+
 void DurableFile::RemoveLeftovers(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
@@ -203,6 +215,14 @@ bool DurableFile::Replace(const std::filesystem::path& path, std::string_view da
   }
   if (fd < 0) {
     error = Describe(temp, "open");
+    return false;
+  }
+  // The new file takes the mode of the one it replaces (a player's 0600 stays private).
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    error = Describe(temp, "chmod");
+    ::close(fd);
+    ::unlink(temp.c_str());
     return false;
   }
   if (!WriteAll(fd, data)) {

@@ -35,6 +35,10 @@ class DurableFile {
   // the file could not be written; the old content is then untouched.
   static bool Replace(const std::filesystem::path& path, std::string_view data, std::string& error);
 
+  // Renames `from` to `to` (a file moved aside). In the browser the copy kept in
+  // its storage moves too, so what was set aside outlives the page.
+  static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
   // Deletes temporary files that replaces of `path` killed before their rename
   // left behind. Only for a caller that knows no other writer is at work.
   static void RemoveLeftovers(const std::filesystem::path& path);

@@ -31,9 +31,21 @@ FileLock::Result FileLock::Acquire(const std::filesystem::path& lockFile, std::s
   fd_ = 0;
   return Result::Locked;
 #else
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR)) {
+    // A lock file left by another user (a run under sudo), a folder under its
+    // name, or a read-only disk: flock needs no write access, so lock what is there.
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT && lockFile.has_parent_path()) {
+      // A folder where no lock file can be made: every game there locks the folder.
+      fd = ::open(lockFile.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+  }
   if (fd < 0) {
-    error = lockFile.string() + ": " + std::strerror(errno);
+    // A link (dangling or not) is never followed: it could lock a file elsewhere
+    // that other games do not look at.
+    error =
+        lockFile.string() + ": " + (errno == ELOOP ? "is a symbolic link" : std::strerror(errno));
     return Result::Unavailable;
   }
   // flock, not fcntl: an fcntl lock would be dropped when any other descriptor

@@ -3,7 +3,9 @@
 // holders of one lock file exclude each other even inside one process, so two
 // games on one preferences file cannot race their saves. The lock file itself is
 // left in place: removing it would let a third process lock a new file while the
-// first still holds the old one.
+// first still holds the old one. A lock file this user cannot write (another
+// user's, a folder under its name) is locked read-only, and where none can be
+// made the folder is locked; a link under its name is refused, never followed.
 
 #include <filesystem>
 #include <string>
@@ -15,7 +17,7 @@ class FileLock {
   enum class Result {
     Locked,       // held now
     Busy,         // another holder has it
-    Unavailable,  // the lock file could not be made or locked (read-only folder, ...)
+    Unavailable,  // nothing could be locked (a link under the name, a missing folder, ...)
   };
 
   FileLock() = default;

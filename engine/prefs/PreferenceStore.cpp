@@ -68,8 +68,7 @@ std::filesystem::path SetAside(const std::filesystem::path& path) {
     aside = path;
     aside += ".corrupt-" + Timestamp() + "-" + std::to_string(i);
   }
-  std::filesystem::rename(path, aside, ec);
-  if (ec) return {};
+  if (!DurableFile::Rename(path, aside)) return {};
   return aside;
 }
 
@@ -88,6 +87,7 @@ std::filesystem::path PreferenceStore::DefaultPath() {
 PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
   Close();
   refusal_.clear();
+  keptAside_.clear();
   values_.clear();
 
   const std::filesystem::path target = DurableFile::FollowLinks(path);
@@ -114,10 +114,8 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& p
     case FileLock::Result::Busy:
       return refuse("in use by another running game (" + lockFile.string() + " is locked)");
     case FileLock::Result::Unavailable:
-      // A read-only folder: the game can still be played, its saves will fail.
-      Debug::Log("Preferences file " + path.string() + " is not locked against a second game (" +
-                 lockError + ")");
-      break;
+      // Unlocked, a second game could play beside this one and lose its progress.
+      return refuse("cannot be locked against a second running game (" + lockError + ")");
     case FileLock::Result::Locked:
       // Only the holder of the lock may clear what killed saves left behind.
       DurableFile::RemoveLeftovers(target);
@@ -144,6 +142,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& p
     target_.clear();
     lock_.Release();
   } else {
+    keptAside_ = aside;
     Debug::Log("Preferences file " + path.string() + " is unusable (" + problem + "); kept as " +
                aside.string() + ", starting with empty preferences");
   }

@@ -13,7 +13,8 @@
 //
 // A symbolic link is followed: the store reads and replaces the file it points
 // at. While a file is open the store holds an advisory lock on <file>.lock
-// beside it, so a second game on the same file is refused instead of racing.
+// beside it, so a second game on the same file is refused instead of racing; a
+// file that cannot be locked at all is refused too.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +52,8 @@ class PreferenceStore {
   void Close();
   // Why the last Open refused its file; empty when it did not.
   const std::string& refusal() const { return refusal_; }
+  // Where the last Open moved a file that did not parse; empty when it did not.
+  const std::filesystem::path& keptAside() const { return keptAside_; }
   // The path as given to Open (empty when refused or never opened).
   const std::filesystem::path& path() const { return path_; }
   bool bound() const { return !path_.empty(); }
@@ -85,6 +88,7 @@ class PreferenceStore {
   std::filesystem::path target_;  // path_ with its links followed: what is read and replaced
   FileLock lock_;
   std::string refusal_;
+  std::filesystem::path keptAside_;
   std::string lastSaveError_;
   std::map<std::string, Value, std::less<>> values_;
 };

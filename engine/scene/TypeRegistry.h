@@ -25,6 +25,9 @@
 //   say `"type": "SpeedConfig"`.
 // - A plain record used as a field (nested object in JSON): BOOST_DESCRIBE_STRUCT
 //   after it, or BOOST_DESCRIBE_CLASS inside it. Nothing to register.
+// - Limits of a component's or asset's fields taken together (sizes that would
+//   take more memory than a game has): a member `void CheckContent(ReadContext&)
+//   const` runs after each read of its fields and fails with ctx.Fail.
 // - An enum: BOOST_DESCRIBE_ENUM(Kind, A, B) (or BOOST_DESCRIBE_NESTED_ENUM in a
 //   class) next to it; content then writes its values by name. Nothing to register.
 // - A new reference kind, such as {"sprite": "tree.png"}: the module that defines
@@ -142,6 +145,9 @@ class TypeRegistry {
     e.type = typeid(T);
     e.read = [](void* self, const Json& j, ReadContext& ctx) {
       reflect::ReadFields(j, *static_cast<T*>(self), ctx);
+      if constexpr (requires(const T& t) { t.CheckContent(ctx); }) {
+        static_cast<const T*>(self)->CheckContent(ctx);
+      }
     };
     e.write = [](const void* self, const WriteContext& ctx) {
       return reflect::WriteFields(*static_cast<const T*>(self), ctx);

@@ -11,6 +11,7 @@
 #include "engine/routines/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/player/TouchDragging.h"
 
 // A finger down aims by its drag, and only in frames in which it moved: the drag
@@ -56,6 +57,7 @@ void CannonController::Throw() {
   if (!Cannonball || !muzzle) return;
   engine::GameObject* ball =
       engine::Instantiate(Cannonball, muzzle->position(), muzzle->rotation(), nullptr);
+  ActionFeedback::Instance()->CannonShot();
   if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
     body->SetVelocity(muzzle->up() * BlastPower);
   }

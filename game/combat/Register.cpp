@@ -20,6 +20,7 @@
 #include "game/combat/TowerBullet.h"
 #include "game/combat/TowerHP.h"
 #include "game/combat/TowerTrigger.h"
+#include "game/combat/TrackReturn.h"
 #include "game/combat/TrapMove.h"
 #include "game/combat/VehicleManager.h"
 #include "game/combat/Wall.h"
@@ -46,6 +47,7 @@ void RegisterCombatTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<WaveSpawn>("WaveSpawn");
   registry.AddComponent<CannonController>("CannonController");
   registry.AddComponent<DrawProjection>("DrawProjection");
+  registry.AddComponent<TrackReturn>("TrackReturn");
   registry.AddComponent<TrapMove>("TrapMove");
   registry.AddComponent<Destroy>("Destroy");
   registry.AddComponent<VehicleManager>("VehicleManager");

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/RD_IdleData.h"
 #include "game/economy/BuildModels.h"
+#include "game/feedback/ActionFeedback.h"
 
 bool Build::LoadRequested() const {
   return data->loadBuild;
@@ -52,6 +53,7 @@ void Build::BuildButton(int32_t buttonID) {
   if (Buy(buttonID)) {
     const auto i = static_cast<size_t>(buttonID);
     PlaceCopy(i, rd_Build->buildAmounts[i] - 1);
+    ActionFeedback::Instance()->Building();
   }
 }
 

@@ -35,6 +35,7 @@
 #include "game/economy/Variables.h"
 #include "game/economy/WelcomeManager.h"
 #include "game/economy/WindowManager.h"
+#include "game/economy/WorldLabel.h"
 #include "game/economy/WorldManager.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
@@ -56,6 +57,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<TurbineAction>("TurbineAction");
   registry.AddComponent<Drone>("Drone");
   registry.AddComponent<WorldManager>("WorldManager");
+  registry.AddComponent<WorldLabel>("WorldLabel");
   registry.AddAsset<CD_WorldData>("CD_WorldData");
   registry.AddComponent<RewardManager>("RewardManager");
   registry.AddComponent<WelcomeManager>("WelcomeManager");

@@ -19,6 +19,7 @@
 #include "game/economy/StatsManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/Variables.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/feedback/SFX_Controller.h"
 #include "game/feedback/Vibration.h"
 
@@ -51,9 +52,11 @@ void RowShop<Derived, Row>::GetVariables() {
     // A count outside 0..limit would show past a full bar or sell past it.
     const std::optional<int32_t> limit = shop().Limit(i);
     amounts[i] = limit ? SavedCount::Restore(countKey, *limit) : PlayerPrefs::GetInt(countKey);
-    // A missing key reads 0; 0 and 1 are never real prices, so the start price stays.
-    const int32_t price = PlayerPrefs::GetInt(Derived::kKeys.price + index);
-    if (price > 1 && i < prices.size()) prices[i] = price;
+    // A sold-out row's price is the highest the row reaches.
+    if (i < prices.size()) {
+      prices[i] =
+          SavedCount::RestorePrice(Derived::kKeys.price + index, prices[i], limit ? *limit : 0);
+    }
   }
   CreateRows();
 }
@@ -63,6 +66,7 @@ void RowShop<Derived, Row>::CreateRows() {
   if (!HasData()) return;
   const auto count = static_cast<size_t>(shop().RowCount());
   std::vector<engine::Ref<engine::Button>>& buttons = shop().Buttons();
+  rows_.assign(count, {});
   priceTexts.assign(count, {});
   statusTexts.assign(count, {});
   statusImages.assign(count, {});
@@ -73,6 +77,7 @@ void RowShop<Derived, Row>::CreateRows() {
     Row* row = object ? object->GetComponent<Row>() : nullptr;
     if (!row) return;
     row->btnNo = static_cast<int32_t>(i);
+    rows_[i] = row;
     shop().SetUpRow(*row, i);
     priceTexts[i] = row->priceText;
     statusTexts[i] = row->statusText;
@@ -87,15 +92,49 @@ template <class Derived, class Row>
 void RowShop<Derived, Row>::ShowRows() {
   if (!HasData()) return;
   const std::vector<int32_t>& amounts = shop().Amounts();
-  const size_t count =
-      std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), statusImages.size(),
-                statusTexts.size(), priceTexts.size(), amounts.size(), shop().Prices().size()});
+  const size_t count = MadeRows();
   for (size_t i = 0; i < count; ++i) {
     ShopBar::Show(*statusImages[i],
                   static_cast<float>(amounts[i]) / static_cast<float>(*shop().Limit(i)));
     ShowLabels(i);
   }
+  RefreshRows();
   shop().RowsShown(count);
+}
+
+template <class Derived, class Row>
+size_t RowShop<Derived, Row>::MadeRows() {
+  return std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), statusImages.size(),
+                   statusTexts.size(), priceTexts.size(), shop().Amounts().size(),
+                   shop().Prices().size()});
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::Update() {
+  if (!HasData() || rows_.empty()) return;
+  engine::RectTransform* container = ShopContainer.get();
+  if (!container || !container->gameObject().activeInHierarchy()) return;
+  if (data->moneyAmountDouble != checkedMoney_) RefreshRows();
+}
+
+template <class Derived, class Row>
+void RowShop<Derived, Row>::RefreshRows() {
+  if (!HasData()) return;
+  checkedMoney_ = data->moneyAmountDouble;
+  const std::vector<int32_t>& amounts = shop().Amounts();
+  const std::vector<int32_t>& prices = shop().Prices();
+  const std::vector<engine::Ref<engine::Button>>& buttons = shop().Buttons();
+  const size_t count = std::min({MadeRows(), rows_.size(), buttons.size()});
+  for (size_t i = 0; i < count; ++i) {
+    const bool full = amounts[i] >= *shop().Limit(i);
+    // The same test as a purchase: strictly more money than the price.
+    if (engine::Button* button = buttons[i].get()) {
+      button->interactable = !full && data->moneyAmountDouble > prices[i];
+    }
+    Row* row = rows_[i].get();
+    engine::GameObject* badge = row ? row->limitBadge.get() : nullptr;
+    if (badge && badge->activeSelf() != full) badge->SetActive(full);
+  }
 }
 
 template <class Derived, class Row>
@@ -111,13 +150,15 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   std::vector<int32_t>& amounts = shop().Amounts();
   std::vector<int32_t>& prices = shop().Prices();
   // A row that was never made (a missing reference ended start-up) sells nothing.
-  if (i >= std::min({static_cast<size_t>(shop().RowCount()), shop().ItemCount(), amounts.size(),
-                     prices.size(), statusImages.size(), statusTexts.size(), priceTexts.size()}) ||
-      !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
+  if (i >= MadeRows() || !statusImages[i] || !statusTexts[i] || !priceTexts[i]) {
     return false;
   }
   const int32_t limit = *shop().Limit(i);
-  if (!(data->moneyAmountDouble > prices[i]) || amounts[i] >= limit) return false;
+  if (amounts[i] >= limit) return false;
+  if (!(data->moneyAmountDouble > prices[i])) {
+    ActionFeedback::Instance()->CantPay();
+    return false;
+  }
 
   if (gamePreferences->SFX) SFX_Controller::Instance()->PlayClickSound();
   if (gamePreferences->Vibration) Vibration::Vibrate(200);
@@ -125,8 +166,7 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   if (gamePreferences->Stats) AddSpent(prices[i]);
 
   amounts[i] += 1;
-  // Prices are 32-bit; the limits keep the last doubling in range.
-  prices[i] = static_cast<int32_t>(static_cast<uint32_t>(prices[i]) * 2u);
+  prices[i] = SavedCount::Doubled(prices[i]);
   ShowLabels(i);
   ShopBar::Flash(*statusImages[i], static_cast<float>(amounts[i]) / static_cast<float>(limit));
 
@@ -135,8 +175,9 @@ bool RowShop<Derived, Row>::Buy(int32_t buttonID) {
   PlayerPrefs::SetInt(Derived::kKeys.price + index, prices[i]);
   // The money goes in the same write: a kill after it must not keep the
   // purchase and the money both.
-  Variables::StoreMoney(*data);
+  Variables::StoreMoney(*data, this->scene());
   PlayerPrefs::Save();
+  RefreshRows();
   return true;
 }
 
@@ -144,7 +185,9 @@ template <class Derived, class Row>
 void RowShop<Derived, Row>::AddSpent(int32_t amount) {
   const int32_t entry = Derived::kKeys.statEntry;
   if (!statsData || statsData->stats.size() <= static_cast<size_t>(entry)) return;
-  statsData->stats[static_cast<size_t>(entry)].value += amount;
+  // A total held at the 32-bit top rather than overflowing.
+  auto& total = statsData->stats[static_cast<size_t>(entry)].value;
+  total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
   StatsManager::Instance()->LoadSpesificStat(entry);
 }
 

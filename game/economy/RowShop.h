@@ -17,6 +17,10 @@
 //   std::optional<int32_t> Limit(size_t i) const;  the most row i counts to (none: not clamped)
 //   void SetUpRow(Row& row, size_t i);      labels of row i; it is the current item
 //   void RowsShown(size_t shown);           after start-up has shown the first `shown` rows
+//
+// A row the player cannot afford, or one at its limit, has its buy button made
+// non-interactable; a row at its limit shows its badge. The price and count
+// labels keep their text.
 
 #include <boost/describe.hpp>
 #include <cstddef>
@@ -52,6 +56,8 @@ class RowShop : public Singleton<Derived> {
   // makes and shows the rows.
   void Initialize();
   void GetVariables();
+  // Money arrives and leaves while the window is open: the rows follow it.
+  void Update() override;
 
  protected:
   struct Keys {
@@ -71,11 +77,19 @@ class RowShop : public Singleton<Derived> {
   // such row), with nothing changed or shown.
   bool Buy(int32_t buttonID);
   void AddSpent(int32_t amount);
+  // Each row's buy button is pressable exactly when the row can be bought (the
+  // renderer dims the others), and a row at its limit shows its badge.
+  void RefreshRows();
 
  private:
   Derived& shop() { return static_cast<Derived&>(*this); }
   const Derived& shop() const { return static_cast<const Derived&>(*this); }
   void ShowLabels(size_t i);
+  // Rows made and described by every array, so each index below it is safe.
+  size_t MadeRows();
+
+  std::vector<engine::Ref<Row>> rows_;
+  double checkedMoney_ = -1.0;  // the money the rows were last refreshed for
 
   BOOST_DESCRIBE_CLASS(RowShop, (),
                        (referenceManager, gamePreferences, data, statsData, ShopContainer,

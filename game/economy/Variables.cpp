@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/device/WallClock.h"
@@ -31,25 +32,37 @@ void RefuseLine(const char* key, const std::string& stored, const std::string& k
   engine::Debug::Log(std::string(key) + " holds " + stored + "; keeping " + kept);
 }
 
-void LoadFinite(const char* key, double& field) {
+// A finite value is kept in lo..hi, what the game itself can produce.
+void LoadFinite(const char* key, double& field, double lo, double hi) {
   if (!PlayerPrefs::HasKey(key)) return;
   const float stored = PlayerPrefs::GetFloat(key);
-  if (std::isfinite(stored)) {
-    field = stored;
+  if (!std::isfinite(stored)) {
+    RefuseLine(key,
+               std::isnan(stored) ? "NaN"
+               : stored > 0       ? "Infinity"
+                                  : "-Infinity",
+               NumberFormat::General7(field));
     return;
   }
-  RefuseLine(key,
-             std::isnan(stored) ? "NaN"
-             : stored > 0       ? "Infinity"
-                                : "-Infinity",
-             NumberFormat::General7(field));
+  field = std::clamp(static_cast<double>(stored), lo, hi);
+  if (field != stored) {
+    engine::Debug::Log(std::string(key) + " holds " + NumberFormat::General7(stored) +
+                       ", outside " + NumberFormat::General7(lo) + ".." +
+                       NumberFormat::General7(hi) + "; using " + NumberFormat::General7(field));
+  }
 }
 
-void LoadFinite(const char* key, float& field) {
+void LoadFinite(const char* key, float& field, double lo, double hi) {
   double wide = field;
-  LoadFinite(key, wide);
+  LoadFinite(key, wide, lo, hi);
   field = static_cast<float>(wide);
 }
+
+constexpr double kMostMoney = std::numeric_limits<float>::max();
+// A debt can come about, never one beyond any 32-bit price.
+constexpr double kMostDebt = -2147483648.0;
+// No boost button multiplies the game's speed more (the island's give 2 and 3).
+constexpr double kMostGameSpeed = 100.0;
 }  // namespace
 
 void Variables::Awake() {
@@ -75,25 +88,29 @@ void Variables::GetVariables() {
     else
       RefuseLine("worldLevel", std::to_string(stored), std::to_string(data->WorldLevel));
   }
-  LoadFinite("money", data->moneyAmountDouble);
-  LoadFinite("farmValue", data->farmWorth);
+  LoadFinite("money", data->moneyAmountDouble, kMostDebt, kMostMoney);
+  LoadFinite("farmValue", data->farmWorth, kMostDebt, kMostMoney);
   if (PlayerPrefs::HasKey("randomRewardCount")) {
     // Each waiting reward is a button: a huge count would build them until memory
     // runs out.
     rewardData->randomRewardAmount =
         SavedCount::Restore("randomRewardCount", std::max(rewardData->maxRewardAmount, 0));
   }
-  LoadFinite("gameSpeed", data->gameSpeed);
+  LoadFinite("gameSpeed", data->gameSpeed, 0.0, kMostGameSpeed);
   if (boostData && PlayerPrefs::HasKey(kBoostActive)) {
     boostData->isBoostActive = PlayerPrefs::GetInt(kBoostActive) != 0;
-    boostData->boostTime = PlayerPrefs::GetFloat(kBoostTime);
+    // A boost counts down from its length to just below 0; a longer one would
+    // never end.
+    boostData->boostTime = 0.0f;
+    LoadFinite(kBoostTime, boostData->boostTime, -1.0,
+               std::max(static_cast<double>(boostData->boostLength), 0.0));
   }
 }
 
 void Variables::SaveGame() {
   if (!data || !rewardData) return;
   PlayerPrefs::SetInt("worldLevel", data->WorldLevel);
-  StoreMoney(*data);
+  StoreMoney(*data, scene());
   PlayerPrefs::SetInt("randomRewardCount", rewardData->randomRewardAmount);
   PlayerPrefs::SetFloat("gameSpeed", data->gameSpeed);
   if (boostData) {
@@ -104,13 +121,15 @@ void Variables::SaveGame() {
     PlayerPrefs::SetString(WelcomeManager::kSaveTimeKey,
                            std::to_string(engine::WallClock::NowUnixSeconds()));
   }
-  IslandSave::StoreLive(scene());
   PlayerPrefs::Save();
   sinceSave_ = 0.0f;
 }
 
-void Variables::StoreMoney(RD_IdleData& data) {
+void Variables::StoreMoney(RD_IdleData& data, const engine::Scene& scene) {
   data.StoreMoney();
+  // The live island with it: a purchase's write must not put back the island
+  // of the last save.
+  IslandSave::StoreLive(scene);
 }
 
 void Variables::Update() {

@@ -42,9 +42,10 @@ class Variables : public engine::Component {
   // anyone else can read it, so the tutorial asks here instead.
   bool firstLaunch() const { return firstLaunch_; }
 
-  // Puts the money and the farm worth into the preferences store (not yet on
-  // disk): a purchase stores them with its own keys, so one write keeps both.
-  static void StoreMoney(RD_IdleData& data);
+  // Puts the money, the farm worth and the live island into the preferences
+  // store (not yet on disk): a purchase stores them with its own keys, so one
+  // write keeps them together.
+  static void StoreMoney(RD_IdleData& data, const engine::Scene& scene);
 
  private:
   float sinceSave_ = 0.0f;

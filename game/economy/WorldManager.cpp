@@ -76,7 +76,7 @@ void WorldManager::PurchaseButtonAction() {
   data->WorldLevel = slider;
   // The world and what it cost are saved together, as the shops save theirs.
   engine::PlayerPrefs::SetInt("worldLevel", data->WorldLevel);
-  Variables::StoreMoney(*data);
+  Variables::StoreMoney(*data, scene());
   engine::PlayerPrefs::Save();
   SetWorld();
 }

@@ -4,5 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The feedback module's components: sound and particle effects.
+// The feedback module's components: sound and particle effects, and the
+// actions' cues.
 void RegisterFeedbackTypes(engine::TypeRegistry& registry);

@@ -26,20 +26,24 @@ bool Shown(const engine::Scene& scene, const char* path) {
   return object && object->activeInHierarchy();
 }
 
-// The first row the money pays for whose button takes a tap, or -1.
-int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>& levels,
-                  int32_t maxLevel, const std::vector<engine::Ref<engine::Button>>& buttons,
-                  double money, bool needButton) {
+// The cheapest row the money pays for that is not full (bought `caps[i]` times)
+// and whose button takes a tap, or -1. Cheapest first spreads the spending over
+// the rows, as prices double with each purchase.
+int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>& counts,
+                  const std::vector<int32_t>& caps,
+                  const std::vector<engine::Ref<engine::Button>>& buttons, double money,
+                  bool needButton) {
+  int best = -1;
   for (size_t i = 0; i < prices.size(); ++i) {
-    if (i < levels.size() && maxLevel > 0 && levels[i] >= maxLevel) continue;
+    if (i < counts.size() && i < caps.size() && counts[i] >= caps[i]) continue;
     if (!(money > prices[i])) continue;
     if (needButton) {
       engine::Button* button = i < buttons.size() ? buttons[i].get() : nullptr;
       if (!button || !button->IsInteractable()) continue;
     }
-    return static_cast<int>(i);
+    if (best < 0 || prices[i] < prices[static_cast<size_t>(best)]) best = static_cast<int>(i);
   }
-  return -1;
+  return best;
 }
 
 engine::Vec2 Ground(engine::Vec3 v) {
@@ -93,15 +97,23 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
   auto* build = scene.FindObjectOfType<Build>();
   auto* upgrade = scene.FindObjectOfType<Upgrade>();
   const double money = build && build->data ? build->data->moneyAmountDouble : 0.0;
+  // A build row is full with a copy on each of its points, a research row at the top level.
+  std::vector<int32_t> buildCaps, researchCaps;
+  if (build && build->cd_Build) {
+    for (const BuildModel& item : build->cd_Build->buildItems)
+      buildCaps.push_back(static_cast<int32_t>(item.itemPrefab.objPoints.size()));
+  }
+  if (upgrade && upgrade->rd_Upgrade)
+    researchCaps.assign(upgrade->rd_Upgrade->upgradePrices.size(), Upgrade::kMaxLevel);
   const auto buildRow = [&](bool needButton) {
     if (!build || !build->rd_Build) return -1;
-    return AffordableRow(build->rd_Build->buildPrices, {}, 0, build->buildButtons, money,
-                         needButton);
+    return AffordableRow(build->rd_Build->buildPrices, build->rd_Build->buildAmounts, buildCaps,
+                         build->buildButtons, money, needButton);
   };
   const auto researchRow = [&](bool needButton) {
     if (!upgrade || !upgrade->rd_Upgrade) return -1;
     return AffordableRow(upgrade->rd_Upgrade->upgradePrices, upgrade->rd_Upgrade->upgradeAmounts,
-                         Upgrade::kMaxLevel, upgrade->upgradeButtons, money, needButton);
+                         researchCaps, upgrade->upgradeButtons, money, needButton);
   };
   // A row tapped last time that took no money is full: close and leave the shops a while.
   const bool lastTapBought = !rowTapped_ || money < moneyAtRowTap_;
@@ -127,8 +139,14 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
       if (TapButton(&child->gameObject())) return true;
   }
   if (shopsRest_ > 0.0f) return false;
-  if (buildRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
-  if (researchRow(false) >= 0 && TapButton(scene.Find("Canvas/Menu/Research"))) return true;
+  // The shop whose cheapest open row costs less goes first, so neither starves.
+  const int b = buildRow(false), r = researchRow(false);
+  const bool buildFirst =
+      b >= 0 && (r < 0 || build->rd_Build->buildPrices[static_cast<size_t>(b)] <=
+                              upgrade->rd_Upgrade->upgradePrices[static_cast<size_t>(r)]);
+  if (buildFirst && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
+  if (r >= 0 && TapButton(scene.Find("Canvas/Menu/Research"))) return true;
+  if (b >= 0 && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
   return false;
 }
 

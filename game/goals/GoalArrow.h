@@ -27,12 +27,14 @@ class GoalArrow : public engine::Component {
   float distance = 1.0f;     // metres from the player's centre to the arrow
   float height = 0.3f;       // metres above the player's origin, clear of the sand it stands in
   float edgeMargin = 70.0f;  // canvas units between the marker's centre and the screen's edge
+  // Shown controls the marker never covers (a hidden one is ignored).
+  std::vector<engine::Ref<engine::RectTransform>> keepClearOf;
 
   void LateUpdate() override;
 
   BOOST_DESCRIBE_CLASS(GoalArrow, (),
                        (player, arrow, marker, markerArrow, markerDirections, distance, height,
-                        edgeMargin),
+                        edgeMargin, keepClearOf),
                        (), ())
 
  private:

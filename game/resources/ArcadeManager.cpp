@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/SmoothCamera.h"
 #include "game/core/IntVariable.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/resources/ArcadeData.h"
 #include "game/resources/OnResourceCollect.h"
 
@@ -89,6 +90,11 @@ void ArcadeManager::SellResourceButton() {
     return;
   }
   const int32_t earned = stock->Value() / ArcadeData->ResourceToCoinMultiply;
+  // Too little for a coin fails aloud; a tap with nothing to sell is no sale at all.
+  if (earned > 0)
+    ActionFeedback::Instance()->Sale();
+  else if (stock->Value() > 0)
+    ActionFeedback::Instance()->CantPay();
   if (OnResourceCollect* effect = coinsManager.get()) effect->OnCollect(earned, 1);
   coins->Value(coins->Value() + earned);
   stock->Value(0);

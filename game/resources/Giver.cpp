@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/log/Debug.h"
+#include "engine/reflect/ReadContext.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Wait.h"
@@ -20,6 +21,14 @@
 #include "game/resources/GiverPrefabs_Data.h"
 #include "game/resources/ObjectTrigger.h"
 #include "game/resources/PlayerCollectable.h"
+
+void Giver::CheckContent(engine::ReadContext& ctx) const {
+  const int64_t gifts = int64_t{xCount} * yCount * zCount;
+  if (gifts <= kMostGifts) return;
+  engine::ReadContext::Scope field(ctx, "xCount");
+  ctx.Fail("xCount × yCount × zCount is " + std::to_string(gifts) + ", more than the " +
+           std::to_string(kMostGifts) + " gifts a giver holds");
+}
 
 void Giver::Start() {
   GiftPrefab = ReturnGiverPrefab();

@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 class ProgressRing;
+class ReadContext;
 class Text;
 class Transform;
 }  // namespace engine
@@ -30,6 +31,9 @@ class Vector3Variable;
 class Giver : public engine::Component {
  public:
   static constexpr int32_t kHandOutLimit = 5;
+  // Gifts one giver's grid (xCount × yCount × zCount) may hold: each has a
+  // place kept for it.
+  static constexpr int64_t kMostGifts = 100'000;
   // Seconds before each spot gift and before each hand-over.
   static constexpr float kStepSeconds = 0.25f;
 
@@ -68,6 +72,9 @@ class Giver : public engine::Component {
   engine::Ref<engine::GameObject> Canvas;
 
   void Start() override;
+  // Refuses a grid of more than kMostGifts (the product would overflow or take
+  // all memory).
+  void CheckContent(engine::ReadContext& ctx) const;
   void Update() override;
 
   void SetCurrentPlayer();

@@ -11,6 +11,7 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GameObjectVariable.h"
 #include "game/core/IntVariable.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/resources/ArcadeManager.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/Taker.h"
@@ -68,6 +69,7 @@ void PlayerCollectable::Collect(engine::Vec3 position, ResourceType kind) {
   onCollect.Invoke();
   ++TotalCollectedCount;
   ArcadeManager::Instance()->IncreaseResource(1, kind);
+  ActionFeedback::Instance()->Pickup(TotalCollectedCount);
 
   GameObjectVariable* prefab = ReturnCollectPrefab(kind);
   engine::Transform* parent = StackParent.get();
@@ -102,7 +104,10 @@ engine::Routine PlayerCollectable::DelayedPurchase(ResourceType kind, engine::Ve
   const int32_t k = ReturnPurchaseTypeIndex(kind);
   const int32_t c = ReturnCurrentCollectedCount(kind);
   const int32_t n = std::min(price, c);
-  if (n <= 0) co_return;
+  if (n <= 0) {
+    if (price > 0) ActionFeedback::Instance()->CantPay();
+    co_return;
+  }
   const bool movesItems = !PaysWithoutItems(kind);
   for (int32_t i = c - 1; i >= c - n; --i) {
     co_await engine::WaitForSeconds(kStepSeconds);
@@ -113,6 +118,7 @@ engine::Routine PlayerCollectable::DelayedPurchase(ResourceType kind, engine::Ve
     // would send the next collected items below the column.
     if (movesItems || !CollectedList[static_cast<size_t>(k)].objects.empty()) --TotalCollectedCount;
     ArcadeManager::Instance()->DecreaseResource(1, kind);
+    ActionFeedback::Instance()->HandOver();
     if (PurchasableItem* purchasable = currentPurchaseItem.get()) purchasable->DecreasePrice();
     if (!movesItems) continue;
     RemoveCarried(k, i);
@@ -148,6 +154,7 @@ engine::Routine PlayerCollectable::DelayedGive(engine::Vec3 targetPosition, int3
     if (!object) co_return;
     --TotalCollectedCount;
     ArcadeManager::Instance()->DecreaseResource(1, kind);
+    ActionFeedback::Instance()->HandOver();
     RemoveCarried(k, i);
     object->transform().SetParent(takerParent.get(), true);
     engine::tween::LocalRotate(object->transform(), engine::Vec3{0.0f}, 0.0f);

@@ -12,6 +12,7 @@
 #include "game/core/BoolVariable.h"
 #include "game/core/IntVariable.h"
 #include "game/core/MaterialVariable.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/resources/ObjectTrigger.h"
 #include "game/resources/PlayerCollectable.h"
 
@@ -94,6 +95,7 @@ void PurchasableItem::OnPurchased() {
     StartRoutine(ReturnNormalScale(s));
     if (showMeshStart && !showMeshStart->Value()) mesh->SetActive(true);
   }
+  ActionFeedback::Instance()->Unlock();
   OnPurchasedEvent.Invoke();
   SetLabel(0);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/IntVariable.h"
+#include "game/feedback/ActionFeedback.h"
 #include "game/resources/ArcadeManager.h"
 
 void TreeHealth::Start() {
@@ -22,6 +23,11 @@ void TreeHealth::Init() {
 
 void TreeHealth::GetDamage(float damageAmount) {
   OnDamage.Invoke();
+  // Scrap comes from wrecks, which clank; everything else is chopped.
+  if (collectableType == ResourceType::Type2)
+    ActionFeedback::Instance()->Clank();
+  else
+    ActionFeedback::Instance()->Chop();
   currentHealth -= damageAmount;
   if (currentHealth <= 0.0f) Dead();
 }

@@ -95,8 +95,8 @@ void IslandSave::Restore() {
     return a.first->RestoreOrder() < b.first->RestoreOrder();
   });
   const QuietFeedback quiet;
-  for (const auto& [piece, state] : found)
-    engine::Guarded("restoring the island", [&] { piece->RestoreState(*state); });
+  for (const auto& entry : found)
+    engine::Guarded("restoring the island", [&entry] { entry.first->RestoreState(*entry.second); });
   restored_ = true;
 }
 

@@ -153,6 +153,14 @@ class GameFixture : public ::testing::Test {
     for (const auto& e : mixer.events()) n += e.kind == engine::RecordingMixer::Kind::Play ? 1 : 0;
     return n;
   }
+  // The sources that played, in order ("SFX/Click").
+  std::vector<std::string> PlayedSources() const {
+    std::vector<std::string> out;
+    for (const auto& e : mixer.events()) {
+      if (e.kind == engine::RecordingMixer::Kind::Play) out.push_back(e.sourcePath);
+    }
+    return out;
+  }
 
   int CountNamed(std::string_view name) const {
     int n = 0;

@@ -1,8 +1,8 @@
 // The phone build played as a player would, in Debian's Chromium with a phone's
 // screen and touch: load, get past the splash and the tutorial, walk with the
 // joystick, earn with the idle button, open and close the build window, reload
-// and find the money kept, then reload offline. Screenshots of each step go to
-// build-web/screenshots/. Prints the frame rate and download sizes as figures.
+// and find the money kept, reload offline, then with an unreadable save.
+// Screenshots of each step go to build-web/screenshots/. Prints the frame rate and download sizes as figures.
 //
 // Needs scripts/build-web first; CHROMIUM names another browser binary.
 import { test, before, after } from 'node:test';
@@ -307,6 +307,63 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     } finally {
       await context.setOffline(false);
     }
+  });
+
+  await t.test('an unreadable save is kept aside and said so; stray stored files stay out', async () => {
+    const saves = () => page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+      .filter((k) => k.startsWith('driftwood:file:')).map((k) => [k, localStorage.getItem(k)])));
+    const key = Object.keys(await saves()).find((k) => k.endsWith('/preferences.json'));
+    assert.ok(key, 'the save is in the browser\'s storage');
+    // Written as the next page starts: the one leaving saves as it goes.
+    await page.addInitScript(() => {
+      const k = sessionStorage.getItem('driftwood-test-damage');
+      if (!k) return;
+      sessionStorage.removeItem('driftwood-test-damage');
+      localStorage.setItem(k, 'not a save');
+      // A key for another path must not replace the game's own files.
+      localStorage.setItem('driftwood:file:/content/project.json', '{}');
+    });
+    await page.evaluate((k) => sessionStorage.setItem('driftwood-test-damage', k), key);
+    try {
+      await page.reload();
+      await waitForGame();
+      const notice = await page.evaluate(() => {
+        const n = document.getElementById('notice');
+        return n.hidden ? '' : n.textContent;
+      });
+      assert.match(notice, /saved game could not be read/);
+      await shot('unreadable-save');
+      // Hidden, the game saves: the new save goes beside the copy, not over it.
+      await page.evaluate(() => window.Module._driftwood_set_focused(0));
+      const after = await saves();
+      const aside = Object.keys(after).filter((k) => k.includes('/preferences.json.corrupt-'));
+      assert.deepEqual(aside.map((k) => after[k]), ['not a save']);
+      assert.match(after[key], /^\{/, 'a fresh save is stored');
+    } finally {
+      await page.evaluate(() => {
+        localStorage.removeItem('driftwood:file:/content/project.json');
+        window.Module._driftwood_set_focused(1);
+      });
+    }
+  });
+
+  // A wide phone with a notch and a home bar: the page measures the insets the
+  // browser gives (emulated here by the measuring element's padding, as
+  // env(safe-area-inset-*) would set it) and the top bar moves below the notch.
+  await t.test('a wide phone with a notch keeps the top bar below it', async () => {
+    await page.setViewportSize({ width: 430, height: 932 });
+    await page.addStyleTag({ content: '#safe { padding: 59px 0 34px 0 !important; }' });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await framesLater(30);
+    const s = await state();
+    const dpr = await page.evaluate(() => window.devicePixelRatio);
+    const bar = object(s, 'Canvas/TopBar').screenRect;
+    const screenTop = 932 * dpr;
+    // Screen rectangles are pixels with the origin at the bottom left.
+    assert.ok(bar[1] + bar[3] <= screenTop - 59 * dpr + 1,
+      `the top bar (top at ${bar[1] + bar[3]} of ${screenTop}) stays below the notch`);
+    assert.ok(bar[1] + bar[3] >= screenTop - 59 * dpr - 40 * dpr, 'and right under it, not lower');
+    await shot('wide-phone-notch');
   });
 
   await t.test('figures: frame rate and download sizes', async () => {

@@ -1,16 +1,12 @@
-// The solid shapes' pixels. FOG is defined for the shapes that reach into the fog.
+// The solid shapes' pixels: flat faces, lit per corner. FOG is defined for the
+// shapes that reach into the fog. Shadows on the ground are drawn over it.
 flat in vec4 vShade;
-flat in vec3 vSun;
-in vec3 vShadow;
 in vec3 vRay;
-uniform highp sampler2DShadow uShadowMap;
 out vec4 oColor;
 void main() {
-  // One tap: the linear compare filter blends the four nearest texels. Outside
-  // the map its clear border answers: lit.
-  vec3 c = vShade.rgb + vSun * texture(uShadowMap, vShadow);
 #ifdef FOG
-  c = Fog(c, length(vRay));
+  oColor = vec4(Fog(vShade.rgb, length(vRay)), vShade.a);
+#else
+  oColor = vShade;
 #endif
-  oColor = vec4(c, vShade.a);
 }

@@ -1,8 +1,7 @@
-// The solid shapes, instanced. All but the shadow and the fog is worked out per
-// corner: the face's colour lit by the sky and (unshadowed) by the sun, and where
-// the corner falls in the shadow map. A pixel then costs one shadow lookup, a
-// distance and two mixes, which the software renderer can afford at full screen.
-// (The fog's distance stays per pixel: across a wide sheet it is far from linear.)
+// The solid shapes, instanced. All but the fog is worked out per corner: the
+// face's colour lit by the sky and the sun. A pixel then costs at most a distance
+// and a mix, which the software renderer can afford at full screen. (The fog's
+// distance stays per pixel: across a wide sheet it is far from linear.)
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aModel0;
 layout(location = 2) in vec4 aModel1;
@@ -14,15 +13,12 @@ layout(location = 7) in vec3 aNormal0;
 layout(location = 8) in vec3 aNormal1;
 layout(location = 9) in vec3 aNormal2;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
-flat out vec4 vShade;  // lit as if in shadow, and the colour's alpha
-flat out vec3 vSun;    // what the sun adds where it is not shadowed
-out vec3 vShadow;      // shadow map coordinates and depth
+flat out vec4 vShade;  // lit, and the colour's alpha
 out vec3 vRay;         // from the eye
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -31,12 +27,10 @@ void main() {
   vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
   float facing = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  // A warm sun over a cool sky; a shadow keeps a quarter of the sun.
+  // A warm sun over a cool sky (SceneRenderer's ground shadow keeps the same
+  // numbers: change them together).
   vec3 sun = aColor.rgb * uLightColor * vec3(1.0, 0.94, 0.84) * (facing * 0.72);
-  vShade = vec4(aColor.rgb * ambient + sun * 0.25, aColor.a);
-  vSun = sun * 0.75;
-  vec3 p = (uLightViewProj * world).xyz * 0.5 + 0.5;
-  vShadow = vec3(p.xy, p.z - 0.002);
+  vShade = vec4(aColor.rgb * ambient + sun, aColor.a);
   vRay = world.xyz - uEye;
   gl_Position = uViewProj * world;
 }

@@ -50,7 +50,8 @@ TEST_F(DevToolsTest, StoredFieldsAreEditedAndBadValuesReported) {
   Open();
   auto* variables = runtime->scene().FindObjectOfType<Variables>();
   ASSERT_NE(variables, nullptr);
-  const auto* interval = Find(driftwood::InspectFields(*variables, *content), "autoSaveInterval");
+  const auto fields = driftwood::InspectFields(*variables, *content);
+  const auto* interval = Find(fields, "autoSaveInterval");
   ASSERT_NE(interval, nullptr);
   EXPECT_FALSE(interval->readOnly);
 

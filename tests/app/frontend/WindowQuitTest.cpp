@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,23 @@ TEST(WindowQuitTest, TerminatingTheWindowedGameSavesItsProgress) {
   std::ifstream in(prefs);
   const std::string saved(std::istreambuf_iterator<char>(in), {});
   EXPECT_NE(saved.find("\"money\""), std::string::npos) << saved;
+}
+
+// A window whose last save failed says so with the headless runner's status.
+// The name leaves no room for the save's temporary file beside it.
+TEST(WindowQuitTest, AWindowWhoseLastSaveFailedExitsFour) {
+  testsupport::TempDir dir;
+  const std::string prefs = (dir / (std::string(245, 'p') + ".json")).string();
+  const std::string log = (dir / "log.txt").string();
+  const std::string command =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(DRIFTWOOD_BINARY) +
+      " --size 180 320 --frames 30 --prefs '" + prefs + "' >'" + log + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  std::ifstream in(log);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find("progress not saved: " + prefs), std::string::npos) << text;
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ class HeadlessRunnerTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path.string();
   }
+  // The game as its own process, playing on for hours, with a dump to dump.json.
+  pid_t StartLongRun() {
+    const std::string binary = DRIFTWOOD_BINARY;
+    const pid_t child = fork();
+    if (child == 0) {
+      execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
+            options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
+      _exit(127);
+    }
+    return child;
+  }
   // Runs and parses the dump; the status is kept.
   json Run() {
     std::ostringstream out;
@@ -184,6 +195,11 @@ TEST_F(HeadlessRunnerTest, BadInstancesAreBadContentNamingFileAndPath) {
        "scenes/S.json: /objects/0/instance: unknown template \"Stone\""},
       {R"({"objects": [{"instance": {"template": "Rock"}, "overrides": {"Moss": {"colour": 1}}}]})",
        "scenes/S.json: /objects/0/overrides/Moss/colour: unknown field \"colour\""},
+      // Sizes that would overflow or take all memory: 2000³ gifts wrap in 32 bits.
+      {R"({"objects": [{"name": "G", "components": [{"type": "Giver", "fields":
+           {"xCount": 2000, "yCount": 2000, "zCount": 2000}}]}]})",
+       "scenes/S.json: /objects/0/components/0/fields/xCount: xCount × yCount × zCount is "
+       "8000000000, more than the 100000 gifts a giver holds"},
   };
   for (const auto& [scene, message] : cases) {
     err.str("");
@@ -192,6 +208,17 @@ TEST_F(HeadlessRunnerTest, BadInstancesAreBadContentNamingFileAndPath) {
     EXPECT_EQ(status, 3) << scene;
     EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
   }
+  // A reward limit of 1e8 would let a saved count build 1e8 buttons.
+  err.str("");
+  Write("content/scenes/S.json", R"({"objects": []})");
+  Write("content/assets/ManyRewards.json",
+        R"({"type": "RewardData", "fields": {"maxRewardAmount": 100000000}})");
+  Run();
+  EXPECT_EQ(status, 3);
+  EXPECT_NE(err.str().find("assets/ManyRewards.json: /fields/maxRewardAmount: is 100000000, more "
+                           "than the 1000"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
@@ -201,12 +228,18 @@ TEST_F(HeadlessRunnerTest, TheCommandLineRefusesNonsenseWithStatusTwo) {
       {"--headless --fps 0", 2},
       {"--headless --bogus", 2},
       {"--headless --scene Nowhere --frames 1 --prefs " + options.prefsFile, 2},
+      // Not the player's own save.
+      {"--headless --frames 1 --prefs ''", 2},
       {"--help", 0},
   };
   for (const auto& [args, expected] : cases) {
-    const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
+    // Whatever goes wrong, the player's own save stays out of it.
+    const int raw = std::system(
+        ("XDG_DATA_HOME='" + dir.path().string() + "' " + binary + " " + args + " >/dev/null 2>&1")
+            .c_str());
     EXPECT_EQ(WEXITSTATUS(raw), expected) << args;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir / "driftwood"));
 }
 
 TEST_F(HeadlessRunnerTest, RefusesScriptsThatAreNoFilesOrTooLargeAndAFrameRateOfNaN) {
@@ -237,14 +270,8 @@ TEST_F(HeadlessRunnerTest, RefusesScriptsThatAreNoFilesOrTooLargeAndAFrameRateOf
 }
 
 TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
-  const std::string binary = DRIFTWOOD_BINARY;
-  const pid_t child = fork();
+  const pid_t child = StartLongRun();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl(binary.c_str(), binary.c_str(), "--headless", "--frames", "100000000", "--prefs",
-          options.prefsFile.c_str(), "--dump", (dir / "dump.json").c_str(), nullptr);
-    _exit(127);
-  }
   // The first run writes "HasPlayed" while the scene loads; play on a little.
   for (int i = 0; i < 1000 && !std::filesystem::exists(options.prefsFile); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -257,6 +284,39 @@ TEST_F(HeadlessRunnerTest, ARequestToTerminateSavesTheProgressFirst) {
   EXPECT_EQ(WEXITSTATUS(raw), 0);
   const json prefs = json::parse(std::ifstream(options.prefsFile));
   EXPECT_TRUE(prefs["floats"].contains("money"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
+}
+
+// A request that comes while the preferences load (here made slow by their
+// size) ends the run as a quit does, not the process.
+TEST_F(HeadlessRunnerTest, ARequestToTerminateWhileThePreferencesLoadIsNotLost) {
+  {
+    std::ofstream file(options.prefsFile);
+    file << "{\"strings\": {";
+    for (int i = 0; i < 200'000; ++i) {
+      file << (i ? "," : "") << "\"key" << i << "\": \"" << std::string(80, 'x') << "\"";
+    }
+    file << "}}";
+  }
+  const pid_t child = StartLongRun();
+  ASSERT_GE(child, 0);
+  // The lock is taken just before the file is read and parsed.
+  const std::filesystem::path lock = options.prefsFile + ".lock";
+  const std::filesystem::path fds = "/proc/" + std::to_string(child) + "/fd";
+  bool locking = false;
+  for (int i = 0; i < 100'000 && !locking; ++i) {
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator(fds, ec)) {
+      if (std::filesystem::read_symlink(fd.path(), ec) == lock) locking = true;
+    }
+    if (!locking) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  EXPECT_TRUE(locking);
+  kill(child, SIGTERM);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+  EXPECT_EQ(WEXITSTATUS(raw), 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "dump.json"));
 }
 
@@ -285,18 +345,27 @@ TEST_F(HeadlessRunnerTest, PreferencesItMayNotUseStopTheRunWithStatusTwo) {
   EXPECT_FALSE(std::filesystem::exists(options.prefsFile)) << "the refused run saved nothing";
 }
 
-// A save that cannot reach the disk (here a folder that cannot be made) fails
-// the run, after the dump, with the reason.
+// A save that cannot reach the disk fails the run, after the dump, with the
+// reason. Here the name leaves no room for the save's temporary file beside it,
+// though the lock file fits.
 TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedSaysSoAndExitsFour) {
-  options.prefsFile = "/proc/driftwood-no-such-folder/preferences.json";
+  options.prefsFile = (dir / (std::string(245, 'p') + ".json")).string();
   options.frames = 30;
   options.dumpFile = (dir / "dump.json").string();
   Run();
   EXPECT_EQ(status, kExitNotSaved);
-  EXPECT_NE(err.str().find("progress not saved: /proc/driftwood-no-such-folder/"),
-            std::string::npos)
+  EXPECT_NE(err.str().find("progress not saved: " + options.prefsFile), std::string::npos)
       << err.str();
   EXPECT_TRUE(std::filesystem::exists(options.dumpFile));
+
+  // The same for the lock: a folder that cannot be made refuses the run at once.
+  options.prefsFile = "/proc/driftwood-no-such-folder/preferences.json";
+  err.str("");
+  Run();
+  EXPECT_EQ(status, kExitBadCommandLine);
+  EXPECT_NE(err.str().find("/proc/driftwood-no-such-folder/preferences.json.lock"),
+            std::string::npos)
+      << err.str();
 }
 
 // A time scale no frame can keep up with (before, 1e38 never finished a frame)

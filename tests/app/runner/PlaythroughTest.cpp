@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/runner/HeadlessRunner.h"
+#include "engine/log/Debug.h"
 #include "game/goals/Milestones.h"
 #include "tests/support/QuietRun.h"
 #include "tests/support/TempDir.h"
@@ -42,6 +43,15 @@ Playthrough Play(const std::string& prefs, int frames) {
     run.frames[(*it)[1]] = std::stoi((*it)[2]);
   return run;
 }
+
+// Keeps the log off the terminal while it lives.
+struct QuietLog {
+  bool echo = engine::Debug::echo();
+  QuietLog() { engine::Debug::SetEcho(false); }
+  ~QuietLog() { engine::Debug::SetEcho(echo); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+};
 
 nlohmann::json Prefs(const std::string& path) {
   std::ifstream file(path);
@@ -130,6 +140,26 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
                        after["ints"].value("researchStatus0", 0) > research;
   EXPECT_TRUE(moneyAfter > money || shopped) << "saved " << money << ", now " << moneyAfter;
   EXPECT_TRUE(second.frames.contains("wood chopped")) << "the restart did not go on playing";
+}
+
+// A build row that is full (a beach house on each of its four points) takes no
+// more money: autoplay passes it and spends on the other rows and on research.
+TEST(PlaythroughTest, AutoplayPassesAFullBuildRowAndSpendsOnResearchToo) {
+  const QuietLog quiet;
+  testsupport::TempDir dir;
+  const std::string prefs = (dir / "prefs.json").string();
+  std::ofstream(prefs) << R"({"ints": {"HasPlayed": 1, "build_count0": 4, "build_price0": 1600},
+                             "floats": {"money": 5000}})";
+  const Playthrough run = Play(prefs, 3 * 60 * 60);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json saved = Prefs(prefs);
+  int research = 0, built = 0;
+  for (int i = 0; i < 4; ++i) {
+    research += saved["ints"].value("researchStatus" + std::to_string(i), 0);
+    if (i > 0) built += saved["ints"].value("build_count" + std::to_string(i), 0);
+  }
+  EXPECT_GT(research, 0) << saved.dump();
+  EXPECT_GT(built, 0) << saved.dump();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <source_location>
 #include <sstream>
@@ -84,9 +85,14 @@ TEST_F(ResourceScenarioTest, StandingOnThePatchBuysItAndItsBerriesFlyOntoTheColu
   }
   EXPECT_EQ(Fields(dump, "Player", "PlayerCollectable")["TotalCollectedCount"], berries.size())
       << "paying in coins leaves the column's heights alone";
-  bool success = false;
-  for (const json& s : dump["sounds"]) success = success || s["source"] == "SFX/Success";
-  EXPECT_TRUE(success) << "the purchase plays the success sound";
+  int fanfares = 0, ticks = 0;
+  for (const json& s : dump["sounds"]) {
+    fanfares += s["source"] == "SFX/Unlock" ? 1 : 0;
+    ticks += s["source"] == "SFX/Pickup" ? 1 : 0;
+  }
+  EXPECT_EQ(fanfares, 1) << "the purchase plays the unlock fanfare";
+  EXPECT_EQ(static_cast<size_t>(ticks), Carried(dump, 3)) << "each berry ticks as it lands";
+  EXPECT_EQ(dump["vibrations"].back()["args"], json::array({100})) << "a medium vibration";
 }
 
 TEST_F(ResourceScenarioTest, BerriesCarriedToThePressLandOnItsSlotsAndComeOutAsJuice) {
@@ -138,9 +144,11 @@ TEST_F(ResourceScenarioTest, AChoppedTreesWoodIsSoldAtTheMarket) {
       EXPECT_TRUE(o["active"]) << "the player is at the door";
     }
   }
-  int bonus = 0;
-  for (const json& s : dump["sounds"]) bonus += s["source"] == "SFX/Bonus" ? 1 : 0;
-  EXPECT_EQ(bonus, 2) << "the tree's fall and the sale";
+  std::map<std::string, int> played;
+  for (const json& s : dump["sounds"]) ++played[s["source"].get<std::string>()];
+  EXPECT_EQ(played["SFX/Chop"], 3) << "one chop a hit";
+  EXPECT_EQ(played["SFX/Cash"], 1) << "the sale";
+  EXPECT_EQ(played["SFX/Bonus"], 0);
 }
 
 TEST_F(ResourceScenarioTest, PlaceSetsThePlayerDownBesideACrateAtRest) {

@@ -1,7 +1,9 @@
 // The island's UI on real phone sizes, read from the state dump's screen
 // rectangles: every text and button big enough for a thumb and an eye, text on a
 // panel it can be read against, the lower screen left to the joystick, and every
-// window inside the screen and clear of the notch.
+// window inside the screen and clear of the notch; windows that show what can
+// be bought and what is owned; every world theme and the race readable; the
+// goal marker off the controls.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,21 @@
 
 #include "app/runner/StateDump.h"
 #include "engine/assets/ContentWriteContext.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Window.h"
+#include "game/core/RD_IdleData.h"
+#include "game/economy/Build.h"
+#include "game/economy/BuildModels.h"
+#include "game/economy/CD_WorldData.h"
+#include "game/economy/Upgrade.h"
+#include "game/economy/WorldManager.h"
+#include "game/goals/GoalSource.h"
+#include "game/goals/NextGoal.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -61,9 +73,10 @@ engine::Color ColorOf(const json& v) {
   return {v[0], v[1], v[2], v[3]};
 }
 
-// What the island shows behind a label that has no panel: sand, grass, water.
+// What the island shows behind a label that has no panel: sand, grass, water
+// and the pale sky of the horizon.
 const std::vector<engine::Color> kScene = {Hex("#F2D49B"), Hex("#7BC47F"), Hex("#2EC4D6"),
-                                           Hex("#1B8DB5")};
+                                           Hex("#1B8DB5"), Hex("#BDE5F7")};
 
 struct Node {
   json object;
@@ -74,6 +87,10 @@ struct Node {
     return nullptr;
   }
 };
+
+bool Overlap(const Node& a, const Node& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 class ScreenLayoutTest : public gametest::GameFixture, public ::testing::WithParamInterface<Phone> {
  protected:
@@ -102,7 +119,8 @@ class ScreenLayoutTest : public gametest::GameFixture, public ::testing::WithPar
   }
 
   // Checks every shown text and button below `root`.
-  void CheckUnder(const std::string& root, const std::string& what) {
+  void CheckUnder(const std::string& root, const std::string& what,
+                  const std::vector<engine::Color>& scene = kScene) {
     const Phone phone = GetParam();
     const auto nodes = Dump();
     const float safeTop = static_cast<float>(phone.height) - phone.insets.top;
@@ -129,7 +147,7 @@ class ScreenLayoutTest : public gametest::GameFixture, public ::testing::WithPar
         for (engine::Color scene : {Hex("#000000"), Hex("#FFFFFF")})
           EXPECT_GE(Contrast(colour, Over(behind, scene)), kMinContrast);
       } else {
-        for (engine::Color scene : kScene) EXPECT_GE(Contrast(colour, scene), kMinContrast);
+        for (engine::Color under : scene) EXPECT_GE(Contrast(colour, under), kMinContrast);
       }
     }
   }
@@ -142,6 +160,51 @@ class ScreenLayoutTest : public gametest::GameFixture, public ::testing::WithPar
     Launch();
     Frames(200);
     canvasScale = Get<engine::Canvas>("Canvas")->scaleFactor();
+  }
+
+  void OpenOnly(const std::string& path) {
+    for (engine::Window* w : runtime->scene().FindObjectsOfType<engine::Window>(true)) w->TurnOff();
+    Frames(30);
+    auto* window = Get<engine::Window>(path);
+    window->gameObject().SetActive(true);
+    window->TurnOn();
+    Frames(30);
+  }
+
+  // One shop's window: rows the money cannot buy are not pressable (and look
+  // so), the rows follow money that arrives while the window is open, and a
+  // row bought to its limit shows its badge; the labels keep their text.
+  template <class Shop>
+  void CheckShop(Shop& shop, const std::string& window, const std::vector<int32_t>& prices,
+                 const std::vector<engine::Ref<engine::Button>>& buttons, const char* rowName,
+                 int32_t limit, void (Shop::*buy)(int32_t)) {
+    SCOPED_TRACE(window);
+    auto* data = Asset<RD_IdleData>("RD_IdleData");
+    OpenOnly(window);
+    ASSERT_GE(buttons.size(), 2u);
+    const std::vector<int32_t> start(prices.begin(), prices.end());
+    const int32_t cheapest = *std::min_element(start.begin(), start.begin() + 2);
+    // Exactly the cheapest price is not enough: a purchase needs more.
+    for (const double money :
+         {0.0, static_cast<double>(cheapest), static_cast<double>(cheapest) + 1.0}) {
+      data->moneyAmountDouble = money;
+      Frames(1);
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->interactable, money > start[i]) << "row " << i << " at $" << money;
+        EXPECT_EQ(shop.priceTexts[i]->text, "$" + std::to_string(start[i]));
+      }
+    }
+    data->moneyAmountDouble = 2e9;
+    for (int32_t k = 0; k < limit; ++k) (shop.*buy)(0);
+    Frames(1);
+    const std::string rows = engine::SceneWriteContext::PathOf(shop.ShopContainer->gameObject());
+    EXPECT_FALSE(buttons[0]->interactable) << "a full row";
+    EXPECT_TRUE(buttons[1]->interactable);
+    EXPECT_TRUE(Find(rows + "/" + rowName + "0/Max")->activeInHierarchy());
+    EXPECT_FALSE(Find(rows + "/" + rowName + "1/Max")->activeInHierarchy());
+    EXPECT_EQ(shop.statusTexts[0]->text, "x" + std::to_string(limit));
+    EXPECT_EQ(shop.priceTexts[0]->text, "$" + std::to_string(prices[0]));
+    CheckUnder(window, "a full row");
   }
 
   float canvasScale = 1.0f;
@@ -188,6 +251,101 @@ TEST_P(ScreenLayoutTest, EveryWindowFitsAndReads) {
     EXPECT_LE(box.x + box.w, static_cast<float>(GetParam().width)) << path;
     EXPECT_LE(box.y + box.h, static_cast<float>(GetParam().height) - GetParam().insets.top) << path;
   }
+}
+
+TEST_P(ScreenLayoutTest, ShopRowsShowWhatCanBeBoughtAndWhatIsFull) {
+  auto* build = Get<Build>("Build");
+  CheckShop(*build, "Canvas/BuildWindow", build->rd_Build->buildPrices, build->buildButtons,
+            "BuildButton_",
+            static_cast<int32_t>(build->cd_Build->buildItems[0].itemPrefab.objPoints.size()),
+            &Build::BuildButton);
+  auto* upgrade = Get<Upgrade>("Upgrade");
+  CheckShop(*upgrade, "Canvas/UpgradeWindow", upgrade->rd_Upgrade->upgradePrices,
+            upgrade->upgradeButtons, "UpgradeButton_", Upgrade::kMaxLevel,
+            &Upgrade::ResearchButton);
+}
+
+TEST_P(ScreenLayoutTest, TheWorldWindowShowsEachPriceAndTheOwnedWorld) {
+  auto* data = Asset<RD_IdleData>("RD_IdleData");
+  const std::vector<int32_t> prices = Asset<CD_WorldData>("CD_WorldData")->worldPrices;
+  ASSERT_GE(prices.size(), 2u);
+  auto* manager = Get<WorldManager>("WorldManager");
+  OpenOnly("Canvas/WorldWindow");
+  auto* price = Get<engine::Text>("Canvas/WorldWindow/Price");
+  engine::GameObject* owned = Find("Canvas/WorldWindow/Owned");
+  EXPECT_EQ(price->text, "$" + std::to_string(prices[0]));
+  EXPECT_TRUE(owned->activeInHierarchy()) << "the world the game starts on";
+  CheckUnder("Canvas/WorldWindow", "owned");
+  manager->ButtonAction(1);
+  Frames(1);
+  EXPECT_EQ(price->text, "$" + std::to_string(prices[1]));
+  EXPECT_FALSE(owned->activeInHierarchy());
+  EXPECT_EQ(Get<engine::Text>("Canvas/WorldWindow/Profit")->text, "x2") << "the profit label stays";
+  data->moneyAmountDouble = prices[1] + 1.0;
+  manager->PurchaseButtonAction();
+  Frames(1);
+  EXPECT_EQ(data->WorldLevel, 1);
+  EXPECT_TRUE(owned->activeInHierarchy());
+  manager->ButtonAction(-1);
+  Frames(1);
+  EXPECT_FALSE(owned->activeInHierarchy()) << "the first world is no longer the owned one";
+}
+
+// Labels without a panel are judged over each world's own ground and sea, and
+// the race's HUD over its sky.
+TEST_P(ScreenLayoutTest, EveryWorldThemeAndTheRaceKeepTheirTextReadable) {
+  for (engine::Window* w : runtime->scene().FindObjectsOfType<engine::Window>(true)) w->TurnOff();
+  auto* data = Asset<RD_IdleData>("RD_IdleData");
+  auto* manager = Get<WorldManager>("WorldManager");
+  for (size_t k = 0; k < manager->worldObjects.size(); ++k) {
+    manager->slider = static_cast<int32_t>(k);
+    data->WorldLevel = manager->slider;
+    manager->SetWorld();
+    Frames(30);
+    const std::string root = engine::SceneWriteContext::PathOf(*manager->worldObjects[k]);
+    std::vector<engine::Color> scene = kScene;
+    for (engine::Transform* part : manager->worldObjects[k]->transform().children())
+      if (auto* r = part->gameObject().GetComponent<engine::MeshRenderer>())
+        scene.push_back(r->color);
+    ASSERT_GT(scene.size(), kScene.size()) << root << " has no ground";
+    CheckUnder("Canvas", root, scene);
+  }
+  LoadContent();
+  Open("Race");
+  Frames(120);
+  canvasScale = Get<engine::Canvas>("Canvas")->scaleFactor();
+  CheckUnder("Canvas", "race");
+}
+
+// The goal taken round the player: wherever the marker stands at the edge, it
+// covers no button and nothing of the top bar.
+TEST_P(ScreenLayoutTest, TheGoalMarkerKeepsOffTheTopBarAndTheButtons) {
+  for (engine::Window* w : runtime->scene().FindObjectsOfType<engine::Window>(true)) w->TurnOff();
+  Frames(30);
+  const auto first = FindNextGoal(runtime->scene());
+  ASSERT_TRUE(first.has_value());
+  engine::GameObject* station = first->station;
+  for (GoalSource* source : runtime->scene().FindObjectsOfType<GoalSource>())
+    if (&source->gameObject() != station) source->SetEnabled(false);
+  const engine::Vec3 player = Find("Player")->transform().position();
+  int shown = 0;
+  for (int step = 0; step < 24; ++step) {
+    const float a = glm::two_pi<float>() * static_cast<float>(step) / 24.0f;
+    station->transform().SetPosition(player + 45.0f * engine::Vec3{std::cos(a), 0, std::sin(a)});
+    Frames(2);
+    const auto nodes = Dump();
+    const auto marker = nodes.find("Canvas/GoalMarker");
+    if (marker == nodes.end()) continue;
+    ++shown;
+    for (const auto& [path, node] : nodes) {
+      const bool control = path.rfind("Canvas/", 0) == 0 && node.Component("Button");
+      const bool bar = path.rfind("Canvas/TopBar/", 0) == 0 && node.Component("Image");
+      if (control || bar) {
+        EXPECT_FALSE(Overlap(marker->second, node)) << path << " under the marker, step " << step;
+      }
+    }
+  }
+  EXPECT_GE(shown, 12) << "the goal was meant to be off screen most of the way round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,

@@ -71,6 +71,12 @@ TEST(ScriptTest, RefusesMalformedScriptsWithAMessage) {
       // Numbers beyond a double.
       {"{\"actions\": [{\"frame\": 1e400, \"quit\": true}]}", "number overflow"},
       {"{\"actions\": [{\"frame\": 1, \"timeScale\": 2e777}]}", "number overflow"},
+      // And beyond a float, which would turn into infinity.
+      {"{\"actions\": [{\"frame\": 1, \"timeScale\": 1e39}]}",
+       "\"timeScale\" is beyond the range of a float"},
+      {"{\"actions\": [{\"frame\": 1, \"touch\": {\"phase\": \"began\", \"position\": [-1e39, "
+       "0]}}]}",
+       "beyond the range of a float"},
   };
   for (const auto& [text, message] : cases) {
     try {

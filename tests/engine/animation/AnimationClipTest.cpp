@@ -59,8 +59,8 @@ struct Character {
     root->SetActive(false);  // wakes with its states set
     animator = root->AddComponent<Animator>();
     animator->states = {"Locomotion", "Attack"};
-    animator->motions = {{"Locomotion", "Move", {{&idle, 0}, {&run, 1}}},
-                         {"Attack", "", {{&attack, 0}}}};
+    animator->motions = {{"Locomotion", "Move", {{&idle, 0, {}}, {&run, 1, {}}}},
+                         {"Attack", "", {{&attack, 0, {}}}}};
     animator->transitions = {{"", "Attack", {{"Attack", AnimatorConditionMode::If, 0}}},
                              {"Attack", "Locomotion", {}, 0.4f}};
     root->SetActive(true);
@@ -100,6 +100,42 @@ TEST(AnimationClipTest, AnAttackPlaysOnceThenTheExitTimeReturnsToLocomotion) {
   EXPECT_EQ(c.animator->currentState(), "Attack");
   c.Frames(1);  // 0.4 s played: back
   EXPECT_EQ(c.animator->currentState(), "Locomotion");
+}
+
+// A walk cycle keeps step with the walker: its speed parameter scales how fast
+// it plays, zero (or a NaN) holds it, and the other clips of the state play as
+// authored whatever the parameter.
+TEST(AnimationClipTest, ASpeedParameterSetsHowFastItsClipPlays) {
+  Runtime runtime;
+  GameObject* root = runtime.scene().CreateObject("Walker");
+  GameObject* leg = runtime.scene().CreateObject("Leg", &root->transform());
+  GameObject* chest = runtime.scene().CreateObject("Chest", &root->transform());
+  AnimationClip walk, breath;
+  walk.length = breath.length = 1.0f;
+  walk.curves = {
+      Curve("Leg", AnimatedProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {1, {40, 0, 0}}})};
+  breath.curves = {
+      Curve("Chest", AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 1, 0}}})};
+  root->SetActive(false);
+  auto* animator = root->AddComponent<Animator>();
+  animator->states = {"Walk"};
+  animator->motions = {{"Walk", "Blend", {{&breath, 0, {}}, {&walk, 1, "Pace"}}}};
+  root->SetActive(true);
+  animator->SetFloat("Blend", 0.5f);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) runtime.Step(0.05);
+  };
+  frames(4);  // 0.2 s with no pace yet: the walk is held at its start
+  EXPECT_NEAR(leg->transform().localEulerAngles().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(chest->transform().localPosition().y, 0.1f, 1e-4f);  // half of 0.2
+  animator->SetFloat("Pace", 0.5f);
+  frames(4);  // 0.2 s at half speed: 0.1 s into the walk, blended at half
+  EXPECT_NEAR(leg->transform().localEulerAngles().x, 2.0f, 1e-2f);
+  EXPECT_NEAR(animator->clipTime(1), 0.1f, 1e-4f);
+  animator->SetFloat("Pace", std::numeric_limits<float>::quiet_NaN());
+  frames(2);
+  EXPECT_NEAR(animator->clipTime(1), 0.1f, 1e-4f);
+  EXPECT_NEAR(animator->clipTime(0), 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(AnimationEventTest, ALoopingClipCallsItsEventOncePerLapAndOnlyInItsState) {
   animator->parameters = {{"Attack", engine::AnimatorParameterType::Bool}};
   animator->transitions = {{"Idle", "Attack", {{"Attack", engine::AnimatorConditionMode::If}}},
                            {"Attack", "Idle", {{"Attack", engine::AnimatorConditionMode::IfNot}}}};
-  animator->motions = {{"Attack", "", {{&swing, 0.0f}}}};
+  animator->motions = {{"Attack", "", {{&swing, 0.0f, {}}}}};
   o->SetActive(true);
   auto frames = [&](int n) {
     for (int k = 0; k < n; ++k) runtime.Step(1.0 / 60);

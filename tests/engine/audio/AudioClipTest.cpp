@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
@@ -147,6 +151,64 @@ TEST(AudioClipTest, LoadNamesTheFileInItsError) {
   EXPECT_NE(error.find("bad.wav: not a RIFF WAVE file"), std::string::npos) << error;
   EXPECT_FALSE(AudioClip::LoadWav(dir / "missing.wav", error));
   EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::filesystem::path kTick =
+    std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "sounds/pickup.ogg";
+
+TEST(AudioClipTest, DecodesTheGamesOggSound) {
+  std::string error;
+  auto clip = AudioClip::Load(kTick, error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->name(), "pickup.ogg");
+  EXPECT_EQ(clip->channels(), 1);
+  EXPECT_EQ(clip->frequency(), 22050);
+  EXPECT_GT(clip->length(), 0.1f);
+  EXPECT_LT(clip->length(), 2.0f);
+  float peak = 0.0f;
+  for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
+  EXPECT_GT(peak, 0.3f);  // rendered and normalised, not silence
+  EXPECT_LE(peak, 1.0f);
+}
+
+TEST(AudioClipTest, RefusesBrokenOggStreams) {
+  const std::vector<uint8_t> whole = ReadBytes(kTick);
+  ASSERT_GT(whole.size(), 1000u);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"garbage", std::vector<uint8_t>(200, 0x41)},
+      {"headers only", {whole.begin(), whole.begin() + 200}},
+      {"torn", {whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)}},
+      {"empty", {}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(AudioClip::FromOgg(c.bytes, "x.ogg", error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+}
+
+TEST(AudioClipTest, LoadChoosesTheDecoderByExtension) {
+  testsupport::TempDir dir;
+  std::filesystem::copy_file(kTick, dir / "tick.wav");
+  std::ofstream(dir / "tick.mp3") << "ID3";
+  std::string error;
+  EXPECT_FALSE(AudioClip::Load(dir / "tick.wav", error));  // Ogg bytes are no WAV
+  EXPECT_NE(error.find("tick.wav: not a RIFF WAVE file"), std::string::npos) << error;
+  EXPECT_FALSE(AudioClip::Load(dir / "tick.mp3", error));
+  EXPECT_NE(error.find("tick.mp3: not a sound file"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -391,6 +391,89 @@ TEST(PreferenceStoreTest, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstLetsGo)
   EXPECT_EQ(second.GetInt("HasPlayed"), 1);
 }
 
+TEST(PreferenceStoreTest, ASaveKeepsTheModeOfTheFileItReplaces) {
+  testsupport::TempDir dir;
+  const auto file = dir / "preferences.json";
+  for (const auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                          std::filesystem::perms::owner_all | std::filesystem::perms::group_read}) {
+    WriteText(file, "{}");
+    std::filesystem::permissions(file, mode);
+    PreferenceStore store;
+    ASSERT_EQ(store.Open(file), Ready);
+    store.SetInt("HasPlayed", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+    EXPECT_NE(ReadText(file).find("HasPlayed"), std::string::npos);
+  }
+}
+
+// A lock that cannot be taken the usual way is taken another way or refuses
+// the file; it is never skipped, or a second game would play beside the first.
+TEST(PreferenceStoreTest, ALockFileThatCannotBeOpenedForWritingIsNeverSkipped) {
+  testsupport::TempDir dir;
+  const auto file = dir / "preferences.json";
+  const auto lock = dir / "preferences.json.lock";
+  const auto refusedNamingTheLock = [&] {
+    PreferenceStore store;
+    EXPECT_EQ(store.Open(file), PreferenceStore::OpenResult::Refused);
+    EXPECT_NE(store.refusal().find(lock.string()), std::string::npos) << store.refusal();
+    EXPECT_FALSE(store.bound());
+  };
+  for (const char* target : {"nowhere/lock", "../elsewhere.lock"}) {
+    std::filesystem::create_symlink(target, lock);
+    refusedNamingTheLock();
+    std::filesystem::remove(lock);
+  }
+  // A folder under the name is locked as it is.
+  std::filesystem::create_directory(lock);
+  PreferenceStore first;
+  ASSERT_EQ(first.Open(file), Ready);
+  PreferenceStore second;
+  EXPECT_EQ(second.Open(file), PreferenceStore::OpenResult::Refused) << "a second game ran";
+  first.Close();
+  std::filesystem::remove(lock);
+
+  // As another user: a lock file a run as root left, and a folder where none
+  // can be made.
+  WriteText(file, R"({"ints": {"HasPlayed": 1}})");
+  const auto shared = dir / "shared";
+  std::filesystem::create_directory(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all);
+  WriteText(shared / "preferences.json", "{}");
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                      std::filesystem::perms::others_exec);
+  WriteText(shared / "preferences.json.lock", "");
+  std::filesystem::permissions(
+      shared / "preferences.json.lock",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+          std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) _exit(10);
+    Debug::SetEcho(false);
+    int step = 11;
+    for (const auto& path : {shared / "preferences.json", file}) {
+      PreferenceStore a, b;
+      if (a.Open(path) != Ready) {
+        fprintf(stderr, "%s\n", a.refusal().c_str());
+        _exit(step);
+      }
+      if (b.Open(path) != PreferenceStore::OpenResult::Refused) _exit(step + 1);
+      step += 2;
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "10: no nobody; 11/12: another's lock file not locked or not exclusive; "
+         "13/14: a read-only folder not locked or not exclusive";
+}
+
 // A save killed before its rename leaves its temporary file; the next game that
 // holds the lock clears them, and every save uses a name of its own.
 TEST(PreferenceStoreTest, TemporaryFilesAreUniqueAndLeftoversCleared) {

@@ -13,6 +13,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/vehicle/RaceCheckpointManager.h"
 #include "game/camera/SmoothCamera.h"
+#include "game/combat/TrackReturn.h"
 #include "game/player/PlayerMovement.h"
 #include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
@@ -104,6 +105,8 @@ TEST_F(RaceCameraTest, ALapOnTheRoadGoesFromShowcaseToChaseToFinalStretchToFinis
 // it, and back on the road it rides higher behind again; the map inset keeps its height over the
 // buggy and looks at it throughout.
 TEST_F(RaceCameraTest, TheInfieldDropsTheCameraLowAndTheRoadBringsTheChaseBack) {
+  // Left on the grass long enough to watch the camera, not set back on the road.
+  Get<TrackReturn>("Buggy")->offTrackSeconds = 1e6f;
   engine::Transform& map = Find("MapCamera")->transform();
   const engine::Vec3 mapOffset = map.position() - buggy->transform().position();
   int frame = 0;

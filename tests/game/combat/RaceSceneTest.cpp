@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/RaceCheckpointManager.h"
+#include "game/combat/TrackReturn.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/combat/RaceDriver.h"
 
 namespace {
 
 using RaceSceneTest = gametest::GameFixture;
 
-// A driver script: full throttle, steering toward the next checkpoint.
 TEST_F(RaceSceneTest, AScriptedBuggyDrivesALapThroughEveryCheckpointInOrder) {
   Open("Race");
   auto* race = Get<engine::RaceCheckpointManager>("Race");
@@ -23,14 +22,7 @@ TEST_F(RaceSceneTest, AScriptedBuggyDrivesALapThroughEveryCheckpointInOrder) {
   int passed = 0;
   int lastNext = race->nextCheckpoint;
   while (race->lapsCompleted < 1 && frames < 60 * 60) {
-    // Aim past the checkpoint ahead while approaching the start line, so the
-    // line itself is crossed on the road.
-    const size_t next = static_cast<size_t>(race->nextCheckpoint);
-    const engine::Vec3 goal = race->checkpoints[next]->transform().position();
-    const engine::Transform& car = buggy->transform();
-    const engine::Vec3 to = goal - car.position();
-    const float side = glm::dot(glm::normalize(engine::Vec3{to.x, 0, to.z}), car.right());
-    buggy->SetJoystickInput(std::clamp(side * 3.0f, -1.0f, 1.0f), 0.8f);
+    racetest::Steer(*race, *buggy);
     Frames(1);
     ++frames;
     if (race->nextCheckpoint != lastNext) {
@@ -46,6 +38,7 @@ TEST_F(RaceSceneTest, AScriptedBuggyDrivesALapThroughEveryCheckpointInOrder) {
   EXPECT_GT(race->lapTimes[0], 5.0f);
   EXPECT_EQ(Get<engine::Text>("Canvas/Time")->text,
             engine::RaceCheckpointManager::FormatTime(race->raceTime));
+  EXPECT_EQ(Get<TrackReturn>("Buggy")->returns, 0) << "a clean lap is never taken back";
 }
 
 TEST_F(RaceSceneTest, TheBackButtonReturnsToTheIsland) {

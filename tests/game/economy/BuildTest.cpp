@@ -62,7 +62,7 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(CountLabel(0), "x0");
   EXPECT_FALSE(PlayerPrefs::HasKey("build_count0"));
   EXPECT_EQ(CountNamed("newBuild"), 0);
-  EXPECT_EQ(Plays(), 0);
+  EXPECT_EQ(PlayedSources(), std::vector<std::string>{"SFX/Fail"}) << "it can't pay";
   EXPECT_TRUE(vibrator.calls().empty());
 
   data()->moneyAmountDouble = 100.5;
@@ -76,7 +76,8 @@ TEST_F(BuildTest, RefusesAtEqualMoneyAndBuysAboveIt) {
   EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData")->stats[1].value, spentBefore + 100);
   ASSERT_EQ(BuildingPositions().size(), 1u);
   EXPECT_EQ(BuildingPositions()[0], cd()->buildItems[0].itemPrefab.objPoints[0]);
-  EXPECT_EQ(Plays(), 1);
+  // The shop's click, then the building landing.
+  EXPECT_EQ(PlayedSources(), (std::vector<std::string>{"SFX/Fail", "SFX/Click", "SFX/Building"}));
   ASSERT_EQ(vibrator.calls().size(), 1u);
   EXPECT_EQ(vibrator.calls()[0].milliseconds, 200);
 }
@@ -210,6 +211,28 @@ TEST_F(BuildTest, ADamagedStoredCountIsKeptWithinThePoints) {
     for (int press = 0; press < 6; ++press) Build::Instance()->BuildButton(0);
     EXPECT_EQ(rd()->buildAmounts[0], 4) << c.stored;
     EXPECT_EQ(CountNamed("newBuild"), 4) << c.stored;
+  }
+}
+
+// A stored price no purchase made (near 2^31, it would wrap round when doubled
+// and later purchases would add money) comes back in range.
+TEST_F(BuildTest, ADamagedStoredPriceIsKeptWithinWhatTheRowReaches) {
+  PlayerPrefs::SetInt("build_count0", 1);
+  PlayerPrefs::SetInt("build_price0", 1'073'741'829);
+  engine::LogCapture log;
+  LoadContent();
+  OpenShop();
+  // The house's four points: $100 doubled four times is its highest price.
+  EXPECT_EQ(rd()->buildPrices[0], 1600);
+  EXPECT_TRUE(log.Contains("build_price0 holds 1073741829, outside 2..1600; using 1600"));
+  // A price at the top of the range stays there instead of wrapping.
+  rd()->buildPrices[0] = 2'000'000'000;
+  data()->moneyAmountDouble = 1e10;
+  for (int press = 0; press < 3; ++press) {
+    const double before = data()->moneyAmountDouble;
+    Build::Instance()->BuildButton(0);
+    EXPECT_LT(data()->moneyAmountDouble, before) << press;
+    EXPECT_GT(rd()->buildPrices[0], 0) << press;
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(UpgradeTest, RefusesAtEqualMoneyAndResearchesAboveIt) {
   EXPECT_TRUE(log.Contains("buttonID: 0"));
   EXPECT_DOUBLE_EQ(data()->moneyAmountDouble, 50.0);
   EXPECT_FALSE(PlayerPrefs::HasKey("researchStatus0"));
-  EXPECT_EQ(Plays(), 0);
+  EXPECT_EQ(PlayedSources(), std::vector<std::string>{"SFX/Fail"}) << "it can't pay";
 
   data()->moneyAmountDouble = 60.0;
   Upgrade::Instance()->ResearchButton(0);
@@ -63,7 +63,7 @@ TEST_F(UpgradeTest, RefusesAtEqualMoneyAndResearchesAboveIt) {
   EXPECT_EQ(PlayerPrefs::GetInt("researchStatus0"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("researchPrice0"), 100);
   EXPECT_EQ(Asset<RD_StatsData>("RD_StatsData")->stats[2].value, spentBefore + 50);
-  EXPECT_EQ(Plays(), 1);
+  EXPECT_EQ(PlayedSources(), (std::vector<std::string>{"SFX/Fail", "SFX/Click"}));
   EXPECT_EQ(vibrator.calls().size(), 1u);
 }
 

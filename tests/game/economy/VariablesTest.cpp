@@ -177,6 +177,13 @@ TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
       {"money", nan, 0, "money holds NaN; keeping 0"},
       {"money", inf, 0, "money holds Infinity; keeping 0"},
       {"money", -12.5f, -12.5, nullptr},  // a debt is possible, not a fault
+      {"money", -1e30f, -2147483648.0,
+       "money holds -1E+30, outside -2.147484E+09..3.402823E+38; using -2.147484E+09"},
+      {"gameSpeed", 3e38f, 100, "gameSpeed holds 3E+38, outside 0..100; using 100"},
+      {"gameSpeed", -1000.0f, 0, "gameSpeed holds -1000, outside 0..100; using 0"},
+      {"boostTime", inf, 0, "boostTime holds Infinity; keeping 0"},
+      {"boostTime", 1e6f, 30, "boostTime holds 1000000, outside -1..30; using 30"},
+      {"boostTime", 12.5f, 12.5, nullptr},
       {"farmValue", -inf, 0, "farmValue holds -Infinity; keeping 0"},
       {"gameSpeed", nan, 1, "gameSpeed holds NaN; keeping 1"},
       {"worldLevel", -1, 0, "worldLevel holds -1; keeping 0"},
@@ -189,6 +196,7 @@ TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
     Close();
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::SetInt("HasPlayed", 1);
+    if (std::string(c.key) == "boostTime") engine::PlayerPrefs::SetInt("boostActive", 1);
     if (const auto* i = std::get_if<int32_t>(&c.stored)) {
       engine::PlayerPrefs::SetInt(c.key, *i);
     } else {
@@ -202,7 +210,8 @@ TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
         {"farmValue", data.farmWorth},
         {"gameSpeed", data.gameSpeed},
         {"worldLevel", data.WorldLevel},
-        {"randomRewardCount", Asset<RewardData>("RewardData")->randomRewardAmount}};
+        {"randomRewardCount", Asset<RewardData>("RewardData")->randomRewardAmount},
+        {"boostTime", Asset<BoostData>("BoostData")->boostTime}};
     EXPECT_EQ(fields.at(c.key), c.used) << c.key;
     if (c.line) {
       EXPECT_TRUE(log.Contains(c.line)) << c.line;

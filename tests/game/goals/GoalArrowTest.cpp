@@ -87,7 +87,8 @@ TEST_F(GoalArrowTest, TheEdgeMarkerPointsTowardAGoalOffScreen) {
         << glyph->sprite->glyph() << " for a goal toward " << toward.x << ", " << toward.y;
     const engine::Vec2 side =
         marker->GetComponent<engine::RectTransform>()->ScreenRect().center() - centre;
-    EXPECT_GT(glm::dot(glm::normalize(side), toward), 0.7f)
+    // Within 60 degrees: it slides along the edge to keep off the top bar and the menu.
+    EXPECT_GT(glm::dot(glm::normalize(side), toward), 0.5f)
         << "the marker is not on the goal's side at " << where;
   }
 }

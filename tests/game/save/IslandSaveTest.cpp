@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/combat/PlayerWeapon.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/IntVariable.h"
 #include "game/core/MaterialVariable.h"
 #include "game/core/RD_IdleData.h"
+#include "game/economy/Build.h"
+#include "game/economy/Upgrade.h"
 #include "game/economy/Variables.h"
+#include "game/economy/WorldManager.h"
 #include "game/resources/ArcadeManager.h"
-#include "game/combat/PlayerWeapon.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
@@ -117,11 +121,11 @@ TEST_F(IslandSaveTest, ARestartAfterPlayRestoresEveryKindOfSavedPiece) {
        [&] {
          PlayerWeapon& gun = *Get<PlayerWeapon>("Player");
          gun.isUpgradedWeapon = true;
-         runtime->scene().Destroy(Find("Arena/WeaponPickup"));
+         runtime->scene().Destroy(Find("Arena/Field/WeaponPickup"));
        },
        [&] {
          EXPECT_TRUE(Get<PlayerWeapon>("Player")->isUpgradedWeapon);
-         EXPECT_FALSE(Exists("Arena/WeaponPickup"));
+         EXPECT_FALSE(Exists("Arena/Field/WeaponPickup"));
        }},
       {"a raised carry limit", [&] { Counter("MaxCollectableCount")->Value(16); },
        [&] { EXPECT_EQ(Counter("MaxCollectableCount")->Value(), 16); }},
@@ -166,6 +170,80 @@ TEST_F(IslandSaveTest, AKillRightAfterAPurchaseKeepsItsPriceAndTheCountersTogeth
   EXPECT_TRUE(Item("Farm/Patch")->isPurchased);
   EXPECT_EQ(Counter("Res_Coins")->Value(), 5);
   EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble, 42.0) << "the same write";
+}
+
+// The shops and the worlds write the island as it is at their purchase, not
+// as the last save left it.
+TEST_F(IslandSaveTest, AKillRightAfterAShopOrWorldPurchaseKeepsTheIslandAsItWasThen) {
+  struct Case {
+    const char* what;
+    std::function<void()> buy;
+  };
+  const std::vector<Case> cases = {
+      {"a building", [&] { Get<Build>("Build")->BuildButton(0); }},
+      {"a research level", [&] { Get<Upgrade>("Upgrade")->ResearchButton(0); }},
+      {"a world",
+       [&] {
+         auto* worlds = Get<WorldManager>("WorldManager");
+         worlds->ButtonAction(1);
+         worlds->PurchaseButtonAction();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(prefsPath());
+    Restart();
+    Open();
+    Frames(200);  // past the splash: the shops are up
+    Get<Variables>("Variables")->autoSaveInterval = 0.0f;
+    Get<Variables>("Variables")->SaveGame();
+    // Played since the last save: the patch bought, wood chopped.
+    Counter("Res_Coins")->Value(15);
+    Pay(*Item("Farm/Patch"), 15);
+    Counter("Res_Wood")->Value(7);
+    Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble = 1e7;
+    const double before = Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble;
+    c.buy();
+    ASSERT_LT(Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble, before) << "it was bought";
+    KillAndRestart();
+    Open();
+    Frames(1);
+    EXPECT_TRUE(Item("Farm/Patch")->isPurchased);
+    EXPECT_EQ(Counter("Res_Wood")->Value(), 7);
+  }
+}
+
+// The worlds are themes: buying one keeps the island and what was paid on it.
+TEST_F(IslandSaveTest, BuyingAWorldKeepsTheIslandsProgress) {
+  Launch();
+  Frames(200);
+  Counter("Res_Coins")->Value(15);
+  Pay(*Item("Farm/Patch"), 15);
+  Counter("Res_Scrap")->Value(4);
+  Pay(*Item("Press/Ground"), 4);
+  Counter("Res_Wood")->Value(9);
+  Asset<RD_IdleData>("RD_IdleData")->moneyAmountDouble = 1e7;
+  auto* worlds = Get<WorldManager>("WorldManager");
+  worlds->ButtonAction(1);
+  worlds->PurchaseButtonAction();
+  ASSERT_EQ(Asset<RD_IdleData>("RD_IdleData")->WorldLevel, 1);
+  const auto expectKept = [&] {
+    EXPECT_TRUE(Item("Farm/Patch")->isPurchased);
+    EXPECT_EQ(Item("Press/Ground")->runtimePrice, Item("Press/Ground")->Price->Value() - 4);
+    EXPECT_EQ(Counter("Res_Wood")->Value(), 9);
+  };
+  {
+    SCOPED_TRACE("in the running game");
+    expectKept();
+  }
+  Restart();
+  Open();
+  Frames(200);
+  {
+    SCOPED_TRACE("after a restart");
+    EXPECT_EQ(Asset<RD_IdleData>("RD_IdleData")->WorldLevel, 1);
+    expectKept();
+  }
 }
 
 TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
