@@ -13,8 +13,10 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/GroundPath.h"
 #include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
+#include "game/player/ShoreGuard.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/TreeHealth.h"
@@ -234,8 +236,20 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     sidesteps_ = 0;
     sidestepFor_ = 0.0f;
     lastPosition_ = position;
+    // Around the water when the straight line leaves the land.
+    path_.clear();
+    if (auto* guard = stack->GetComponent<ShoreGuard>()) {
+      const float y = position.y;
+      path_ =
+          FindGroundPath(Ground(position), Ground(states[*chosen].position), [&](engine::Vec2 p) {
+            return guard->IsWalkable({p.x, y, p.y});
+          });
+      path_.pop_back();  // the station itself, walked to below
+    }
   }
   const StationState& target = states[*chosen];
+  while (!path_.empty() && glm::length(path_.front() - Ground(position)) < kCornerReach)
+    path_.erase(path_.begin());
   const engine::Vec2 toward = Ground(target.position) - Ground(position);
   const float distance = glm::length(toward);
   if (distance <= target.reach) {
@@ -248,6 +262,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     return;
   }
   engine::Vec2 direction = toward / distance;
+  if (!path_.empty()) direction = glm::normalize(path_.front() - Ground(position));
   stuckFor_ += deltaTime;
   if (stuckFor_ >= kStuckSeconds) {
     if (glm::length(Ground(position) - Ground(lastPosition_)) < 0.5f) {
