@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,13 @@ int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>
   }
   return best;
 }
+
+// What stands in the way on foot: buildings and the like (Default) and trees
+// and wrecks (Harvestable), probed with a ball of the player's girth at the
+// height of its middle.
+constexpr engine::LayerMask kObstacleLayers = engine::LayerMask::FromLayers({0, 10});
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyHeight = 0.85f;
 
 engine::Vec2 Ground(engine::Vec3 v) {
   return {v.x, v.z};
@@ -240,10 +248,16 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     path_.clear();
     if (auto* guard = stack->GetComponent<ShoreGuard>()) {
       const float y = position.y;
-      path_ =
-          FindGroundPath(Ground(position), Ground(states[*chosen].position), [&](engine::Vec2 p) {
-            return guard->IsWalkable({p.x, y, p.y});
-          });
+      GroundPathOptions options;
+      options.reach = states[*chosen].reach + kBodyRadius;
+      path_ = FindGroundPath(
+          Ground(position), Ground(states[*chosen].position),
+          [&](engine::Vec2 p) {
+            return guard->IsWalkable({p.x, y, p.y}) &&
+                   !engine::Physics::CheckSphere({p.x, y + kBodyHeight, p.y}, kBodyRadius,
+                                                 kObstacleLayers, engine::QueryTriggers::Ignore);
+          },
+          options);
       path_.pop_back();  // the station itself, walked to below
     }
   }

@@ -11,10 +11,16 @@ constexpr float kProbeStep = 0.1f;  // metres: a corner of the shore is cut by n
 
 // Points every probe step along the line, the ends left out: the start is where
 // the walker stands and the end may lie just past the shore (a pad at the edge).
-bool LineClear(engine::Vec2 a, engine::Vec2 b, const std::function<bool(engine::Vec2)>& walkable) {
-  const int steps = static_cast<int>(glm::length(b - a) / kProbeStep);
-  for (int i = 1; i < steps; ++i)
-    if (!walkable(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)))) return false;
+// `spare` metres before b are left out too.
+bool LineClear(engine::Vec2 a, engine::Vec2 b, const std::function<bool(engine::Vec2)>& walkable,
+               float spare = 0.0f) {
+  const float length = glm::length(b - a);
+  const int steps = static_cast<int>(length / kProbeStep);
+  for (int i = 1; i < steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    if ((1.0f - t) * length < spare) break;
+    if (!walkable(a + (b - a) * t)) return false;
+  }
   return true;
 }
 
@@ -23,7 +29,7 @@ bool LineClear(engine::Vec2 a, engine::Vec2 b, const std::function<bool(engine::
 std::vector<engine::Vec2> FindGroundPath(engine::Vec2 from, engine::Vec2 to,
                                          const std::function<bool(engine::Vec2)>& walkable,
                                          const GroundPathOptions& options) {
-  if (LineClear(from, to, walkable)) return {to};
+  if (LineClear(from, to, walkable, options.reach)) return {to};
   const float cell = options.cell;
   const engine::Vec2 low = glm::min(from, to) - options.margin;
   const engine::Vec2 high = glm::max(from, to) + options.margin;
@@ -55,7 +61,7 @@ std::vector<engine::Vec2> FindGroundPath(engine::Vec2 from, engine::Vec2 to,
   while (!frontier.empty() && static_cast<int>(land.size()) < options.mostCells) {
     const int at = frontier.top().second;
     frontier.pop();
-    if (glm::length(point(at) - to) <= 1.5f * cell) {
+    if (glm::length(point(at) - to) <= std::max(1.5f * cell, options.reach)) {
       reached = at;
       break;
     }
@@ -86,7 +92,7 @@ std::vector<engine::Vec2> FindGroundPath(engine::Vec2 from, engine::Vec2 to,
   size_t i = 0;
   while (i < cells.size()) {
     size_t far = i;
-    while (far + 1 < cells.size() && LineClear(at, cells[far + 1], walkable)) ++far;
+    while (far + 1 < cells.size() && LineClear(at, cells[far + 1], walkable, options.reach)) ++far;
     path.push_back(cells[far]);
     at = cells[far];
     i = far + 1;

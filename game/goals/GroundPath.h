@@ -12,6 +12,7 @@ struct GroundPathOptions {
   float cell = 0.75f;     // metres between the searched points
   float margin = 16.0f;   // how far past the two ends the search may go
   int mostCells = 20000;  // the search gives up past this many points
+  float reach = 0.0f;     // metres around `to` that need not be walkable (the station itself)
 };
 
 // The corners to walk to in turn, ending at `to`; a single `to` when the line
