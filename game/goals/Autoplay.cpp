@@ -238,13 +238,18 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     Release();
     return;
   }
-  if (goal_.get() != stations[*chosen].first) {
+  const bool newGoal = goal_.get() != stations[*chosen].first;
+  if (newGoal) {
     goal_ = engine::Ref<engine::GameObject>(stations[*chosen].first);
     stuckFor_ = 0.0f;
     sidesteps_ = 0;
     sidestepFor_ = 0.0f;
     lastPosition_ = position;
-    // Around the water when the straight line leaves the land.
+  }
+  if (newGoal || (replan_ && sidestepFor_ <= 0.0f)) {
+    // Around the water when the straight line leaves the land; again from
+    // where a sidestep left the player.
+    replan_ = false;
     path_.clear();
     if (auto* guard = stack->GetComponent<ShoreGuard>()) {
       const float y = position.y;
@@ -283,6 +288,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
       // Round the obstacle along one side; after a few tries, the other side.
       sidestepFor_ = 1.0f;
       if (++sidesteps_ % 4 == 0) sidestepSign_ = -sidestepSign_;
+      replan_ = true;
       // A thumb that landed while the stick was not taking touches lands again.
       Release();
     }

@@ -71,6 +71,7 @@ class Autoplay {
   bool liftedThisFrame_ = false;
   float tapCooldown_ = 0.0f;
   std::vector<engine::Vec2> path_;  // corners still to walk to before the station
+  bool replan_ = false;             // stuck: the way is found again after the sidestep
   engine::Vec3 lastPosition_{0.0f};
   float stuckFor_ = 0.0f;
   float sidestepFor_ = 0.0f;
