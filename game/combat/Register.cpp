@@ -15,6 +15,7 @@
 #include "game/combat/EnemyHp.h"
 #include "game/combat/PlayerAttack.h"
 #include "game/combat/PlayerWeapon.h"
+#include "game/combat/SeaTarget.h"
 #include "game/combat/Tower.h"
 #include "game/combat/TowerBullet.h"
 #include "game/combat/TowerHP.h"
@@ -40,6 +41,7 @@ void RegisterCombatTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<Enemy>("Enemy");
   registry.AddComponent<EnemyBullet>("EnemyBullet");
   registry.AddComponent<Tower>("Tower");
+  registry.AddComponent<SeaTarget>("SeaTarget");
   registry.AddComponent<TowerTrigger>("TowerTrigger");
   registry.AddComponent<TowerBullet>("TowerBullet");
   registry.AddComponent<WaveSpawn>("WaveSpawn");

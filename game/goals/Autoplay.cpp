@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -13,8 +14,10 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/GroundPath.h"
 #include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
+#include "game/player/ShoreGuard.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/TreeHealth.h"
@@ -45,6 +48,13 @@ int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>
   }
   return best;
 }
+
+// What stands in the way on foot: buildings and the like (Default) and trees
+// and wrecks (Harvestable), probed with a ball of the player's girth at the
+// height of its middle.
+constexpr engine::LayerMask kObstacleLayers = engine::LayerMask::FromLayers({0, 10});
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyHeight = 0.85f;
 
 engine::Vec2 Ground(engine::Vec3 v) {
   return {v.x, v.z};
@@ -228,14 +238,37 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     Release();
     return;
   }
-  if (goal_.get() != stations[*chosen].first) {
+  const bool newGoal = goal_.get() != stations[*chosen].first;
+  if (newGoal) {
     goal_ = engine::Ref<engine::GameObject>(stations[*chosen].first);
     stuckFor_ = 0.0f;
     sidesteps_ = 0;
     sidestepFor_ = 0.0f;
     lastPosition_ = position;
   }
+  if (newGoal || (replan_ && sidestepFor_ <= 0.0f)) {
+    // Around the water when the straight line leaves the land; again from
+    // where a sidestep left the player.
+    replan_ = false;
+    path_.clear();
+    if (auto* guard = stack->GetComponent<ShoreGuard>()) {
+      const float y = position.y;
+      GroundPathOptions options;
+      options.reach = states[*chosen].reach + kBodyRadius;
+      path_ = FindGroundPath(
+          Ground(position), Ground(states[*chosen].position),
+          [&](engine::Vec2 p) {
+            return guard->IsWalkable({p.x, y, p.y}) &&
+                   !engine::Physics::CheckSphere({p.x, y + kBodyHeight, p.y}, kBodyRadius,
+                                                 kObstacleLayers, engine::QueryTriggers::Ignore);
+          },
+          options);
+      path_.pop_back();  // the station itself, walked to below
+    }
+  }
   const StationState& target = states[*chosen];
+  while (!path_.empty() && glm::length(path_.front() - Ground(position)) < kCornerReach)
+    path_.erase(path_.begin());
   const engine::Vec2 toward = Ground(target.position) - Ground(position);
   const float distance = glm::length(toward);
   if (distance <= target.reach) {
@@ -248,12 +281,14 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     return;
   }
   engine::Vec2 direction = toward / distance;
+  if (!path_.empty()) direction = glm::normalize(path_.front() - Ground(position));
   stuckFor_ += deltaTime;
   if (stuckFor_ >= kStuckSeconds) {
     if (glm::length(Ground(position) - Ground(lastPosition_)) < 0.5f) {
       // Round the obstacle along one side; after a few tries, the other side.
       sidestepFor_ = 1.0f;
       if (++sidesteps_ % 4 == 0) sidestepSign_ = -sidestepSign_;
+      replan_ = true;
       // A thumb that landed while the stick was not taking touches lands again.
       Release();
     }

@@ -31,6 +31,8 @@ class Autoplay {
   static constexpr float kMostDwellSeconds = 20.0f;
   // Seconds without headway before the player steps aside around an obstacle.
   static constexpr float kStuckSeconds = 1.0f;
+  // Metres from a corner of the way around the water at which the next is taken.
+  static constexpr float kCornerReach = 0.6f;
   // Seconds a station that did nothing for the player is left alone.
   static constexpr float kRestSeconds = 8.0f;
   // Seconds between looks at the idle side's buttons.
@@ -68,6 +70,8 @@ class Autoplay {
   double moneyAtRowTap_ = 0.0;
   bool liftedThisFrame_ = false;
   float tapCooldown_ = 0.0f;
+  std::vector<engine::Vec2> path_;  // corners still to walk to before the station
+  bool replan_ = false;             // stuck: the way is found again after the sidestep
   engine::Vec3 lastPosition_{0.0f};
   float stuckFor_ = 0.0f;
   float sidestepFor_ = 0.0f;

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -39,6 +40,8 @@ class GoalSource : public engine::Component {
   engine::Ref<PurchasableItem> after;
   // The parent whose children attack a defended station (the zone's zombies); unset: anywhere.
   engine::Ref<engine::GameObject> attackers;
+  // An unlock's milestone, reported the frame it is bought; empty: none.
+  std::string milestone;
 
   // The enabled stations of a scene, in creation order. Kept as they are
   // enabled and disabled, so the rule reads them every frame without a scene
@@ -49,6 +52,7 @@ class GoalSource : public engine::Component {
   void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(GoalSource, (),
-                       (kind, offers, needs, needsAmount, priority, reach, after, attackers), (),
-                       ())
+                       (kind, offers, needs, needsAmount, priority, reach, after, attackers,
+                        milestone),
+                       (), ())
 };

@@ -11,6 +11,7 @@
 #include "game/economy/RewardManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/GoalSource.h"
 #include "game/goals/HeldLookup.h"
 #include "game/resources/ArcadeData.h"
 #include "game/resources/ArcadeManager.h"
@@ -19,16 +20,6 @@
 #include "game/resources/PurchasableItem.h"
 
 namespace {
-
-bool Bought(engine::Ref<PurchasableItem>& ref, const engine::Scene& scene, const char* path) {
-  PurchasableItem* item = ref.get();
-  if (!item || item->destroying() || &item->scene() != &scene) {
-    engine::GameObject* object = scene.Find(path);
-    item = object ? object->GetComponent<PurchasableItem>() : nullptr;
-    ref = item;
-  }
-  return item && item->isPurchased;
-}
 
 int Sum(const std::vector<int32_t>& v) {
   return std::accumulate(v.begin(), v.end(), 0);
@@ -58,11 +49,7 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
       previousCoins_ = coins;
       return grew;
     }
-    case 2:
-      return Bought(unlocks_[0], scene, "Farm/Patch");
-    case 3:
-      return Bought(unlocks_[1], scene, "Press/Ground");
-    case 4: {  // juice on the press's shelf or on the column
+    case 2: {  // juice on the press's shelf or on the column
       if (auto* stack = HeldOrFound(stack_, scene);
           stack && stack->ReturnCurrentCollectedCount(ResourceType::Type4) > 0)
         return true;
@@ -70,21 +57,19 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
         if (giver->collectableType == ResourceType::Type4 && !giver->GiftList.empty()) return true;
       return false;
     }
-    case 5:
-      return Bought(unlocks_[2], scene, "Arena/Gate");
-    case 6: {
+    case 3: {
       auto* weapon = HeldOrFound(weapon_, scene);
       return weapon && weapon->isUpgradedWeapon;
     }
-    case 7: {
+    case 4: {
       auto* build = HeldOrFound(build_, scene);
       return build && build->rd_Build && Sum(build->rd_Build->buildAmounts) > 0;
     }
-    case 8: {
+    case 5: {
       auto* upgrade = HeldOrFound(upgrade_, scene);
       return upgrade && upgrade->rd_Upgrade && Sum(upgrade->rd_Upgrade->upgradeAmounts) > 0;
     }
-    case 9: {  // a waiting reward went away by being collected
+    case 6: {  // a waiting reward went away by being collected
       auto* rewards = HeldOrFound(rewards_, scene);
       if (!rewards) return false;
       const size_t now = rewards->RewardItems.size();
@@ -106,6 +91,13 @@ std::vector<const char*> Milestones::Check(const engine::Scene& scene) {
       reached_[i] = true;
       now.push_back(kNames[i]);
     }
+  }
+  for (const GoalSource* source : GoalSource::Live(scene)) {
+    if (source->kind != GoalKind::Unlock || source->milestone.empty()) continue;
+    const auto* item = source->GetComponent<PurchasableItem>();
+    if (!item || !item->isPurchased) continue;
+    if (const auto [it, added] = bought_.insert(source->milestone); added)
+      now.push_back(it->c_str());
   }
   return now;
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The island's milestones in the order a first play reaches them. A run checks
-// them after every frame; each is reported once, the frame it first holds.
+// The island's milestones: the fixed ones in the order a first play reaches
+// them, and the purchase of every unlock that names a milestone (its
+// GoalSource's `milestone`). A run checks them after every frame; each is
+// reported once, the frame it first holds.
 
 #include <array>
 #include <cstddef>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -15,26 +19,21 @@ class ArcadeManager;
 class Build;
 class PlayerCollectable;
 class PlayerWeapon;
-class PurchasableItem;
 class RewardManager;
 class Upgrade;
 
 class Milestones {
  public:
-  static constexpr std::array<const char*, 10> kNames = {"wood chopped",
-                                                         "wood sold",
-                                                         "farm unlocked",
-                                                         "press ground bought",
-                                                         "berries pressed to juice",
-                                                         "arena gate opened",
-                                                         "gun picked up",
-                                                         "a building bought",
-                                                         "a research level bought",
-                                                         "a reward collected"};
+  static constexpr std::array<const char*, 7> kNames = {
+      "wood chopped",      "wood sold",         "berries pressed to juice",
+      "gun picked up",     "a building bought", "a research level bought",
+      "a reward collected"};
 
-  // The milestones reached since the last check (names from kNames).
+  // The milestones reached since the last check; the names live as long as
+  // this object.
   std::vector<const char*> Check(const engine::Scene& scene);
   bool reached(size_t index) const { return reached_[index]; }
+  bool reached(const std::string& name) const { return bought_.contains(name); }
 
  private:
   bool Holds(size_t index, const engine::Scene& scene);
@@ -47,11 +46,11 @@ class Milestones {
   engine::Ref<Build> build_;
   engine::Ref<Upgrade> upgrade_;
   engine::Ref<RewardManager> rewards_;
-  std::array<engine::Ref<PurchasableItem>, 3> unlocks_;
 
   std::array<bool, kNames.size()> reached_{};
   int previousWood_ = -1;
   int previousCoins_ = -1;
   size_t previousRewards_ = 0;
   bool rewardsSeen_ = false;
+  std::set<std::string> bought_;  // the purchase milestones reported
 };

@@ -49,18 +49,49 @@ bool CanUse(const StationState& s, const PlayerGoalState& player) {
   return false;
 }
 
+std::optional<ResourceType> SavingFor(const std::vector<StationState>& stations,
+                                      const PlayerGoalState& player) {
+  const StationState* target = nullptr;
+  float targetShare = 0.0f;
+  for (const StationState& s : stations) {
+    if (s.kind != GoalKind::Unlock || !s.available || s.needsAmount <= 0) continue;
+    const float share = static_cast<float>(Have(player, s.needs)) / s.needsAmount;
+    if (!target || s.priority < target->priority ||
+        (s.priority == target->priority && share > targetShare)) {
+      target = &s;
+      targetShare = share;
+    }
+  }
+  if (!target || targetShare >= 1.0f) return std::nullopt;
+  return target->needs;
+}
+
 std::optional<size_t> ChooseNextGoal(const std::vector<StationState>& stations,
                                      const PlayerGoalState& player) {
+  const std::optional<ResourceType> wanted = SavingFor(stations, player);
+  // What a station brings: a tree or giver what it offers, the market coins.
+  const auto brings = [](const StationState& s) -> std::optional<ResourceType> {
+    if (s.kind == GoalKind::Harvest || s.kind == GoalKind::Giver) return s.offers;
+    if (s.kind == GoalKind::Market) return ResourceType::Type0;
+    return std::nullopt;
+  };
+  const auto spends = [](const StationState& s) {
+    return s.kind == GoalKind::Taker || s.kind == GoalKind::Market;
+  };
+  const auto priority = [&](const StationState& s) {
+    return wanted && brings(s) == wanted ? s.priority - 1 : s.priority;
+  };
   std::optional<size_t> best;
   float bestDistance = std::numeric_limits<float>::max();
   for (size_t i = 0; i < stations.size(); ++i) {
     const StationState& s = stations[i];
     if (!CanUse(s, player)) continue;
+    if (wanted && spends(s) && s.needs == *wanted) continue;  // kept for the unlock
     engine::Vec3 d = s.position - player.position;
     d.y = 0.0f;  // distance on the ground: stations stand on slopes and slabs
     const float distance = glm::dot(d, d);
-    if (!best || s.priority < stations[*best].priority ||
-        (s.priority == stations[*best].priority && distance < bestDistance)) {
+    if (!best || priority(s) < priority(stations[*best]) ||
+        (priority(s) == priority(stations[*best]) && distance < bestDistance)) {
       best = i;
       bestDistance = distance;
     }

@@ -43,6 +43,13 @@ struct PlayerGoalState {
 // True when the player can use the station now.
 bool CanUse(const StationState& station, const PlayerGoalState& player);
 
+// The kind the player saves for: that of the open unlock nearest to paid (of
+// the first priority), while it is not paid yet. Stations that bring it go one
+// priority earlier, and takers and the market leave it alone meanwhile, so the
+// arrow leads to what the next unlock needs.
+std::optional<ResourceType> SavingFor(const std::vector<StationState>& stations,
+                                      const PlayerGoalState& player);
+
 // The index of the station to go to next, or none when nothing can be done.
 std::optional<size_t> ChooseNextGoal(const std::vector<StationState>& stations,
                                      const PlayerGoalState& player);

@@ -20,11 +20,15 @@
 #include "game/core/Vector3Variable.h"
 #include "game/resources/ArcadeData.h"
 #include "game/resources/ArcadeManager.h"
+#include "game/resources/Backpack.h"
+#include "game/resources/Boat.h"
 #include "game/resources/CarriedColumnLabel.h"
 #include "game/resources/CollectableItem.h"
 #include "game/resources/DoorTrigger.h"
 #include "game/resources/Giver.h"
 #include "game/resources/GiverPrefabs_Data.h"
+#include "game/resources/Helper.h"
+#include "game/resources/JuiceStand.h"
 #include "game/resources/ObjectTrigger.h"
 #include "game/resources/OnRegenerate.h"
 #include "game/resources/OnResourceCollect.h"
@@ -63,4 +67,8 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddAsset<ArcadeData>("ArcadeData");
   registry.AddComponent<ArcadeManager>("ArcadeManager");
   registry.AddComponent<ZoneSpacing>("ZoneSpacing");
+  registry.AddComponent<JuiceStand>("JuiceStand");
+  registry.AddComponent<Backpack>("Backpack");
+  registry.AddComponent<Helper>("Helper");
+  registry.AddComponent<Boat>("Boat");
 }

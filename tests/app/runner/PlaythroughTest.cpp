@@ -181,7 +181,11 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   const bool shopped = after["ints"].value("build_count0", 0) > buildings ||
                        after["ints"].value("researchStatus0", 0) > research;
   EXPECT_TRUE(moneyAfter > money || shopped) << "saved " << money << ", now " << moneyAfter;
-  EXPECT_TRUE(second.frames.contains("wood chopped")) << "the restart did not go on playing";
+  // Where the chain has got to decides what comes first: a chop, a sale or a pressing.
+  EXPECT_TRUE(second.frames.contains("wood chopped") || second.frames.contains("wood sold") ||
+              second.frames.contains("berries pressed to juice"))
+      << "the restart did not go on playing\n"
+      << second.out;
 }
 
 // A build row that is full (a beach house on each of its four points) takes no

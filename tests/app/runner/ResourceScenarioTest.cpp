@@ -100,7 +100,7 @@ TEST_F(ResourceScenarioTest, BerriesCarriedToThePressLandOnItsSlotsAndComeOutAsJ
       Play(std::string(R"({"frame": 2, "call": "ArcadeManager:ArcadeManager.IncreaseResource",
                                           "args": [15, "Type0"]},
                                          {"frame": 3, "call": "ArcadeManager:ArcadeManager.IncreaseResource",
-                                          "args": [10, "Type2"]}, )") +
+                                          "args": [20, "Type2"]}, )") +
                kToTheFarm + R"(,
                            {"frame": 900, "joystick": [-0.62, 0.78]}, {"frame": 930, "joystick": [-0.87, 0.49]},
                            {"frame": 947, "joystick": [0, 0]})",
@@ -195,7 +195,7 @@ TEST_F(ResourceScenarioTest, WriteSceneKeepsTheTreesAPlanterPlanted) {
 
 TEST_F(ResourceScenarioTest, TheTurbineSpinsOnlyOnceItsPlotIsPaidAndThePadNoticesThePlayer) {
   const json dump = Play(R"({"frame": 2, "call": "ArcadeManager:ArcadeManager.IncreaseResource",
-                             "args": [20, "Type0"]},
+                             "args": [10, "Type0"]},
                             {"frame": 200, "place": "Player", "position": [5.2, 0.02, 5.2]},
                             {"frame": 400, "place": "Player", "position": [-6, 0.02, 6]})",
                          420);

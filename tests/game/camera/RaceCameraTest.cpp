@@ -15,6 +15,7 @@
 #include "game/camera/SmoothCamera.h"
 #include "game/combat/TrackReturn.h"
 #include "game/player/PlayerMovement.h"
+#include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -168,6 +169,7 @@ class GarageToRaceTest : public gametest::GameFixture {};
 // their scene set no state the race's rig would take.
 TEST_F(GarageToRaceTest, FromTheGarageFloorTheRaceOpensOnItsShowcase) {
   Launch();
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();  // the zone opens on purchase
   Frames(200);
   engine::GameObject* player = Find("Player");
   player->transform().SetPosition({-6, 0.02f, -20});

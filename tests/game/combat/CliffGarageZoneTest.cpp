@@ -8,6 +8,7 @@
 #include "game/combat/TrapMove.h"
 #include "game/combat/VehicleManager.h"
 #include "game/resources/ObjectTrigger.h"
+#include "game/resources/PurchasableItem.h"
 #include "game/resources/ZoneControls.h"
 #include "tests/game/GameFixture.h"
 
@@ -17,6 +18,8 @@ using CliffGarageZoneTest = gametest::GameFixture;
 
 TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
   Open();
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();      // the zone opens on purchase
   Frames(2);
   auto* line = Get<engine::LineRenderer>("Cliff/Cannon");
   EXPECT_EQ(line->positionCount(), 0);      // no casting while the player is elsewhere
@@ -40,6 +43,8 @@ TEST_F(CliffGarageZoneTest, TheCannonDrawsItsArcToTheCliffAndThrowsWhileHeld) {
 // with the drag in the same frame and stays put once the finger stops.
 TEST_F(CliffGarageZoneTest, AFingerDragAimsTheCannon) {
   Open();
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();      // the zone opens on purchase
   Frames(2);
   Get<ZoneControls>("Cliff/Zone")->Show();  // as the cliff's trigger does on entry
   engine::Transform& cannon = Find("Cliff/Cannon")->transform();
@@ -58,6 +63,8 @@ TEST_F(CliffGarageZoneTest, AFingerDragAimsTheCannon) {
 
 TEST_F(CliffGarageZoneTest, TheStationHandsCansToThePlayerStandingInIt) {
   Open();
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();      // the zone opens on purchase
   Frames(2);
   auto* station = Get<VehicleManager>("Garage/Station");
   const int stock = station->gasolineAmount;
@@ -81,6 +88,8 @@ namespace {
 // back shows the ring again and resumes both from there.
 TEST_F(CliffGarageZoneTest, TheStationsRingOnTheHudKeepsThePausedCountdown) {
   Open();
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();      // the zone opens on purchase
   Frames(2);
   auto* station = Get<VehicleManager>("Garage/Station");
   auto* ring = Get<engine::ProgressRing>("Canvas/Hud/GasolineCounter/Ring");

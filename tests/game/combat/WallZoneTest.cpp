@@ -7,6 +7,7 @@
 #include "game/core/IntVariable.h"
 #include "game/goals/NextGoal.h"
 #include "game/resources/ArcadeData.h"
+#include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -15,6 +16,7 @@ using WallZoneTest = gametest::GameFixture;
 
 TEST_F(WallZoneTest, AfterFiftyFiveSecondsSixZombiesAndTheOnesAtTheWallAttack) {
   Open();
+  Get<PurchasableItem>("Wall/Bridge")->OnPurchased();  // the zone opens on purchase
   Frames(55 * 60);
   auto* manager = Get<ZombiesManager>("Wall/Spawner");
   EXPECT_EQ(manager->Zombies.size(), 6u);
@@ -38,6 +40,7 @@ TEST_F(WallZoneTest, AfterFiftyFiveSecondsSixZombiesAndTheOnesAtTheWallAttack) {
 
 TEST_F(WallZoneTest, ZombiesAreRemovedTwoMinutesAfterTheyAppear) {
   Open();
+  Get<PurchasableItem>("Wall/Bridge")->OnPurchased();  // the zone opens on purchase
   Frames(60 * 60 * 2 + 30);
   // Spawned at 0 s has gone; the ones from 10 s on are still there.
   auto* manager = Get<ZombiesManager>("Wall/Spawner");
@@ -54,6 +57,7 @@ namespace {
 // goal leads there, and standing behind the wall shoots them down for coins.
 TEST_F(WallZoneTest, ArmedThePlayerIsSentToTheWallAndShootsTheZombiesAttackingIt) {
   Open();
+  Get<PurchasableItem>("Wall/Bridge")->OnPurchased();  // the zone opens on purchase
   Frames(45 * 60);
   engine::GameObject* wall = Find("Wall/Barrier");
   engine::GameObject* player = Find("Player");

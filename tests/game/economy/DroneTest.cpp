@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+#include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ class DroneTest : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Open();
+    Get<PurchasableItem>("Hill/TurbinePlot")->OnPurchased();  // the zone opens on purchase
     drone = Get<Drone>("Hill/DronePad/Drone");
     ASSERT_NE(drone, nullptr);
     pointA = drone->pointA->position();

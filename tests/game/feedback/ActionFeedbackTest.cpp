@@ -15,6 +15,7 @@
 #include "game/combat/EnemyHp.h"
 #include "game/core/GamePreferences.h"
 #include "game/feedback/SFX_Controller.h"
+#include "game/resources/PurchasableItem.h"
 #include "game/shell/SettingsManager.h"
 #include "tests/game/GameFixture.h"
 
@@ -135,6 +136,7 @@ TEST_F(ActionFeedbackTest, EnemiesPopOnceAndTheCannonBoomsPerShot) {
   bug->Dmg(bug->EnemyHP);
   Frames(3);
   EXPECT_EQ(PlayedSources(), std::vector<std::string>{"SFX/EnemyPop"}) << "once, not every frame";
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
   mixer.Clear();
   auto* cannon = Get<CannonController>("Cliff/Cannon");
   cannon->ButtonFire();  // a shot as the button goes down

@@ -112,6 +112,31 @@ TEST(NextGoalTest, ChoosesTheNearestUsableStationOfTheFirstPriority) {
   }
 }
 
+// While the open unlock is not paid, what brings its kind goes first and what
+// would spend it waits: the arrow leads to the wreck for a scrap price.
+TEST(NextGoalTest, SavingForAnUnlockPrefersWhatBringsItsKind) {
+  StationState wreck = Tree(9);
+  wreck.offers = kScrap;
+  const std::vector<StationState> saving{Unlock(20, kScrap, 30), WithPriority(Tree(1), 2),
+                                         WithPriority(wreck, 2)};
+  PlayerGoalState player;
+  player.counters = {0, 0, 4, 0, 0};
+  EXPECT_EQ(SavingFor(saving, player), kScrap);
+  EXPECT_EQ(ChooseNextGoal(saving, player), 2u) << "the far wreck before the near tree";
+  player.counters = {0, 0, 30, 0, 0};
+  EXPECT_EQ(SavingFor(saving, player), std::nullopt) << "paid: nothing to save for";
+  EXPECT_EQ(ChooseNextGoal(saving, player), 0u);
+
+  // Juice kept for a juice price: the stand that buys juice waits.
+  const std::vector<StationState> juice{Unlock(20, kJuice, 6), Taker(1, kJuice, 5)};
+  player.counters = {};
+  player.carried = {0, 0, 0, 0, 3};
+  EXPECT_EQ(ChooseNextGoal(juice, player), std::nullopt);
+  // Of two open unlocks the one nearer to paid is saved for.
+  const std::vector<StationState> two{Unlock(20, kCoins, 100), Unlock(30, kJuice, 6)};
+  EXPECT_EQ(SavingFor(two, player), kJuice);
+}
+
 TEST(NextGoalTest, DistanceIsOnTheGroundAndEqualsKeepTheFirst) {
   PlayerGoalState player;
   player.position = {0.0f, 0.0f, 0.0f};

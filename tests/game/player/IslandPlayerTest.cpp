@@ -12,6 +12,7 @@
 #include "game/economy/WindowManager.h"
 #include "game/player/PlayerMotor.h"
 #include "game/resources/ArcadeData.h"
+#include "game/resources/PurchasableItem.h"
 #include "game/resources/TreeHealth.h"
 #include "tests/game/GameFixture.h"
 
@@ -22,6 +23,7 @@ class IslandPlayerTest : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Launch();
+    Get<PurchasableItem>("Garage/Pad")->OnPurchased();  // the zone opens on purchase
     player = Find("Player");
     ASSERT_NE(player, nullptr);
     body = player->GetComponent<engine::Rigidbody>();
@@ -93,6 +95,7 @@ class WorldPreviewTest : public gametest::GameFixture {};
 
 TEST_F(WorldPreviewTest, TheWorldWindowsPreviewCameraPansOnlyWhileTheWindowIsOpen) {
   Launch();
+  Get<PurchasableItem>("Garage/Pad")->OnPurchased();  // the zone opens on purchase
   Frames(200);
   engine::GameObject* camera = Find("Canvas/WorldWindow/PreviewCamera");
   ASSERT_NE(camera, nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,9 +68,11 @@ TEST_F(PlaceFeedbackTest, AFelledTreeBurstsShowsItsYieldAndFallsAwayOverSomeFram
   EXPECT_FALSE(falling->GetComponentsInChildren<engine::MeshRenderer>().empty());
   Frames(1);
   EXPECT_EQ(Shown("+" + std::to_string(yield)), 1);
-  Frames(15);
+  Frames(20);
   ASSERT_NE(Get<HarvestFeedback>("Forest/Tree1")->falling(), nullptr) << "gone in a blink";
-  EXPECT_GT(glm::angle(falling->transform().rotation()), 0.3f) << "it does not tip over";
+  // Tipped: its up leans from the world's (whatever way the tree itself was turned).
+  const engine::Vec3 up = falling->transform().rotation() * engine::Vec3{0.0f, 1.0f, 0.0f};
+  EXPECT_LT(up.y, std::cos(0.3f)) << "it does not tip over";
   // A hit on the stump at 0 health runs the death again: no second copy, no second fall.
   tree->GetDamage(1.0f);
   EXPECT_EQ(Get<HarvestFeedback>("Forest/Tree1")->falling(), falling);

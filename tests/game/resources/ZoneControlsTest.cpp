@@ -10,6 +10,7 @@
 #include "game/combat/CannonController.h"
 #include "game/core/IntVariable.h"
 #include "game/core/RD_IdleData.h"
+#include "game/resources/PurchasableItem.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ class ZoneControlsTest : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Launch();
+    Get<PurchasableItem>("Cliff/Platform")->OnPurchased();  // the zone opens on purchase
     ToFrame(200);  // past the splash, which takes every press
     player = Find("Player");
   }
