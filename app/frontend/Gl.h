@@ -13,6 +13,10 @@ namespace driftwood::gl {
 // line, added here). Returns 0 and fills `error` on failure.
 GLuint Program(const char* vertex, const char* fragment, std::string& error);
 
+// An RGBA8 texture of `width` x `height` texels, clamped at its edges and sampled
+// with `filter` (GL_NEAREST, GL_LINEAR), left bound; its texels undefined.
+GLuint RenderTexture(int width, int height, GLint filter);
+
 // Draw calls issued since the last reset: the inspector and the benchmark show it.
 struct Stats {
   int drawCalls = 0;

@@ -399,13 +399,7 @@ bool UiRenderer::PictureOf(int width, int height) {
   glDeleteTextures(1, &picture_);
   pictureWidth_ = width;
   pictureHeight_ = height;
-  glGenTextures(1, &picture_);
-  glBindTexture(GL_TEXTURE_2D, picture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  picture_ = gl::RenderTexture(width, height, GL_NEAREST);
   glGenFramebuffers(1, &pictureBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
