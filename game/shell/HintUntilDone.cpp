@@ -11,7 +11,7 @@ using engine::PlayerPrefs;
 void HintUntilDone::OnEnable() {
   const int32_t stored = PlayerPrefs::GetInt(prefKey);
   // Only this hint writes the key, and only 1: anything else comes from a damaged
-  // file, and a hint shown once too often is the smaller harm than one never shown.
+  // file, and a hint shown once too often harms less than one never shown.
   if (stored != 0 && stored != 1)
     engine::Debug::Log(prefKey + " holds " + std::to_string(stored) + ", not 0 or 1; using 0");
   saved_ = stored == 1;

@@ -26,7 +26,7 @@ class HintUntilDone : public engine::Component {
  private:
   bool done() const;
 
-  bool saved_ = false;  // the key held 1 when the hint was last shown
+  bool saved_ = false;  // the key holds 1: read when shown, set by Done()
 
   BOOST_DESCRIBE_CLASS(HintUntilDone, (), (prefKey, buildData, Done), (), ())
 };
