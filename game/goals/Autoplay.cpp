@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/RD_IdleData.h"
 #include "game/economy/Build.h"
 #include "game/economy/BuildModels.h"
@@ -55,6 +56,21 @@ int AffordableRow(const std::vector<int32_t>& prices, const std::vector<int32_t>
 constexpr engine::LayerMask kObstacleLayers = engine::LayerMask::FromLayers({0, 10});
 constexpr float kBodyRadius = 0.4f;
 constexpr float kBodyHeight = 0.85f;
+
+// A shop row scrolled out of its list (a thumb that was walking drags the list
+// when a window opens under it) takes no tap: scroll the list until the row's
+// button shows, as a player would.
+void ScrollIntoView(engine::GameObject& button) {
+  auto* scroll = button.GetComponentInParent<engine::ScrollView>();
+  auto* rect = button.GetComponent<engine::RectTransform>();
+  auto* view = scroll ? scroll->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect || !view) return;
+  const engine::Rect shown = view->ScreenRect(), row = rect->ScreenRect();
+  const float scale = view->screenScale().y;
+  if (scale <= 0.0f) return;
+  if (row.max().y > shown.max().y) scroll->ScrollBy((shown.max().y - row.max().y) / scale);
+  if (row.min().y < shown.min().y) scroll->ScrollBy((shown.min().y - row.min().y) / scale);
+}
 
 engine::Vec2 Ground(engine::Vec3 v) {
   return {v.x, v.z};
@@ -130,6 +146,7 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
   rowTapped_ = false;
   if (!lastTapBought) shopsRest_ = kShopRestSeconds;
   const auto tapRow = [&](const engine::Ref<engine::Button>& button) {
+    ScrollIntoView(button->gameObject());
     rowTapped_ = TapButton(&button->gameObject());
     moneyAtRowTap_ = money;
     return rowTapped_;

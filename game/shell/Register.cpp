@@ -29,6 +29,7 @@
 #include "game/shell/FPSDisplay.h"
 #include "game/shell/GIFSprite.h"
 #include "game/shell/GameController.h"
+#include "game/shell/HintUntilDone.h"
 #include "game/shell/InternetChecker.h"
 #include "game/shell/RatingManager.h"
 #include "game/shell/SettingsManager.h"
@@ -41,6 +42,7 @@ void RegisterShellTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<BoostManager>("BoostManager");
   registry.AddComponent<SettingsManager>("SettingsManager");
   registry.AddComponent<TutorialManager>("TutorialManager");
+  registry.AddComponent<HintUntilDone>("HintUntilDone");
   registry.AddAsset<CD_TutorialData>("CD_TutorialData");
   registry.AddComponent<InternetChecker>("InternetChecker");
   registry.AddComponent<RatingManager>("RatingManager");

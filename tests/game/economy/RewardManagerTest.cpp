@@ -17,10 +17,14 @@ constexpr const char* kContainer = "Canvas/RewardButtons";
 
 class RewardManagerTest : public gametest::GameFixture {
  protected:
-  // Plays to the rewards' start-up stage (frame 40), with the timer at 0 from there.
+  // Plays to the rewards' start-up stage (frame 40), with the timer at 0 from there,
+  // for rewards every 30 units with at most 3 waiting (the island's own tuning
+  // is content).
   void OpenRewards() {
     if (!content) LoadContent();
     data()->moneyPerSecond = 0.0f;
+    rewards()->rewardStopTime = 30.0f;
+    rewards()->maxRewardAmount = 3;
     Open();
     Frames(40);
     manager = RewardManager::Instance();
@@ -44,8 +48,6 @@ class RewardManagerTest : public gametest::GameFixture {
 
 TEST_F(RewardManagerTest, ARewardEveryPeriodUpToTheMaximum) {
   OpenRewards();
-  ASSERT_FLOAT_EQ(rewards()->rewardStopTime, 30.0f);
-  ASSERT_EQ(rewards()->maxRewardAmount, 3);
   // 30 / 0.01 frames each, the remainder carried over.
   for (int expected = 1; expected <= 3; ++expected) {
     EXPECT_EQ(FramesToNextReward(4000), 3000) << expected;

@@ -187,9 +187,10 @@ TEST_F(VariablesTest, DamagedValuesAreRefusedOrKeptInRange) {
       {"farmValue", -inf, 0, "farmValue holds -Infinity; keeping 0"},
       {"gameSpeed", nan, 1, "gameSpeed holds NaN; keeping 1"},
       {"worldLevel", -1, 0, "worldLevel holds -1; keeping 0"},
-      {"randomRewardCount", 2147483647, 3,
-       "randomRewardCount holds 2147483647, outside 0..3; using 3"},
-      {"randomRewardCount", -5, 0, "randomRewardCount holds -5, outside 0..3; using 0"},
+      // The island keeps at most 2 rewards waiting.
+      {"randomRewardCount", 2147483647, 2,
+       "randomRewardCount holds 2147483647, outside 0..2; using 2"},
+      {"randomRewardCount", -5, 0, "randomRewardCount holds -5, outside 0..2; using 0"},
       {"randomRewardCount", 2, 2, nullptr},
   };
   for (const Case& c : cases) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Window.h"
 #include "game/core/BoostData.h"
 #include "game/core/RD_IdleData.h"
 #include "game/shell/TimeManager.h"
@@ -112,6 +114,43 @@ TEST(TimeManagerTest, SetTimeChangesTheScaleAfterADelayOfGameTime) {
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   time->StartTime();
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The island's boost window: each of its buttons runs its own multiplier for the
+// window's length, the labels showing the running boost.
+class BoostWindowTest : public gametest::GameFixture {
+ protected:
+  void Press(const std::string& path) { Get<engine::Button>(path)->onClick.Invoke(); }
+  std::string Label(const char* name) const {
+    return Get<engine::Text>(std::string("Canvas/BoostWindow/") + name)->text;
+  }
+};
+
+TEST_F(BoostWindowTest, EachButtonRunsItsMultiplierForThirtyUnits) {
+  Launch();
+  ToFrame(61);  // the boost counts from the splash's frame 60
+  auto& data = *Asset<RD_IdleData>("RD_IdleData");
+  const float step = data.moneyPerSecond;
+  Press("Canvas/Menu/Boost");
+  EXPECT_TRUE(Get<engine::Window>("Canvas/BoostWindow")->isOn());
+  EXPECT_EQ(Label("Amount"), "x1");
+  for (const int multiplier : {2, 3}) {
+    SCOPED_TRACE(multiplier);
+    Press("Canvas/BoostWindow/Boost" + std::to_string(multiplier));
+    EXPECT_EQ(Label("Amount"), "x" + std::to_string(multiplier));
+    Frames(1);
+    EXPECT_EQ(Label("Time"), "30:000");
+    // Ten frames hold exactly one income step, boosted.
+    const double before = data.moneyAmountDouble;
+    Frames(10);
+    EXPECT_DOUBLE_EQ(data.moneyAmountDouble - before, static_cast<double>(step * multiplier));
+    Frames(1500);
+    EXPECT_EQ(Label("Time").substr(0, 3), "14:");
+    EXPECT_EQ(Label("Amount"), "x" + std::to_string(multiplier));
+    Frames(1500);
+    EXPECT_EQ(data.gameSpeed, 1.0f);
+    EXPECT_EQ(Label("Amount"), "x1");
+  }
 }
 
 }  // namespace
