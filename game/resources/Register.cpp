@@ -24,6 +24,7 @@
 #include "game/resources/Boat.h"
 #include "game/resources/CarriedColumnLabel.h"
 #include "game/resources/CollectableItem.h"
+#include "game/resources/ConverterUpgrade.h"
 #include "game/resources/DoorTrigger.h"
 #include "game/resources/Giver.h"
 #include "game/resources/GiverPrefabs_Data.h"
@@ -69,6 +70,7 @@ void RegisterResourcesTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<ZoneSpacing>("ZoneSpacing");
   registry.AddComponent<JuiceStand>("JuiceStand");
   registry.AddComponent<Backpack>("Backpack");
+  registry.AddComponent<ConverterUpgrade>("ConverterUpgrade");
   registry.AddComponent<Helper>("Helper");
   registry.AddComponent<Boat>("Boat");
 }

@@ -1,8 +1,8 @@
 // The island played by autoplay from a fresh install, quit and started again
 // halfway: the milestones of a first play come within thirty minutes at 60 fps
-// with no stretch of more than two minutes without something new, what was
-// reached before the restart is there again at once, and a further restart
-// brings the idle side back and goes on.
+// with no stretch of more than two minutes without something new up to the
+// half hour, what was reached before the restart is there again at once, and a
+// further restart brings the idle side back and goes on.
 
 #include <gtest/gtest.h>
 
@@ -31,22 +31,34 @@ std::string Clock(int frame) {
   return std::to_string(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + std::to_string(s % 60);
 }
 
-// The longest stretch without a new milestone, from the start of play to the
-// last milestone reached: the milestone that ended it and its frame, and its
-// length in frames.
+// The longest stretch without a new milestone, from the start of play to its
+// end (the tail after the last milestone counts too): the milestones on either
+// side of it (or the start or end of play), where it began, and its length in
+// frames.
 struct Quiet {
   int frames = 0;
-  int endFrame = 0;
-  std::string endedBy;
+  int startFrame = 0;
+  std::string after = "the start of play";
+  std::string until;
 };
-Quiet LongestQuiet(const std::vector<std::pair<int, std::string>>& byFrame) {
+Quiet LongestQuiet(const std::vector<std::pair<int, std::string>>& byFrame, int endFrame) {
   Quiet longest;
   int previous = 0;
-  for (const auto& [frame, name] : byFrame) {
-    if (frame - previous > longest.frames) longest = {frame - previous, frame, name};
+  std::string previousName = longest.after;
+  const auto stretch = [&](int frame, const std::string& name) {
+    if (frame - previous > longest.frames)
+      longest = {frame - previous, previous, previousName, name};
     previous = frame;
-  }
+    previousName = name;
+  };
+  for (const auto& [frame, name] : byFrame) stretch(frame, name);
+  stretch(endFrame, "the end of play");
   return longest;
+}
+
+std::string Describe(const Quiet& q) {
+  return std::to_string(q.frames / kFps) + " s with nothing new, from \"" + q.after + "\" at " +
+         Clock(q.startFrame) + " to \"" + q.until + "\" at " + Clock(q.startFrame + q.frames);
 }
 
 struct Playthrough {
@@ -141,20 +153,11 @@ TEST(PlaythroughTest, AFirstPlayReachesEveryMilestoneThenARestartKeepsTheIdleSid
   for (const auto& [frame, name] : byFrame)
     std::cout << "milestone \"" << name << "\" at frame " << frame << "\n";
 
-  // Pacing: the stretches between milestones, up to the last one the island
-  // has, stay short. Past the island's last milestone nothing new can come; that
-  // tail is reported until the chain reaches the half hour.
-  const Quiet stretch = LongestQuiet(byFrame);
-  std::cout << "longest stretch with nothing new: " << stretch.frames / kFps << " s, until \""
-            << stretch.endedBy << "\" at " << Clock(stretch.endFrame) << "\n";
-  EXPECT_LE(stretch.frames, kLongestQuiet)
-      << "nothing new for " << stretch.frames / kFps << " s before \"" << stretch.endedBy
-      << "\" at " << Clock(stretch.endFrame);
-  if (!byFrame.empty() && kThirtyMinutes - byFrame.back().first > kLongestQuiet) {
-    std::cout << "after the last milestone, \"" << byFrame.back().second << "\" at "
-              << Clock(byFrame.back().first) << ", nothing new for "
-              << (kThirtyMinutes - byFrame.back().first) / kFps << " s to 30:00\n";
-  }
+  // Pacing: no stretch of the half hour, the tail after the last milestone
+  // included, goes long without something new.
+  const Quiet stretch = LongestQuiet(byFrame, kThirtyMinutes);
+  std::cout << "longest stretch: " << Describe(stretch) << "\n";
+  EXPECT_LE(stretch.frames, kLongestQuiet) << Describe(stretch);
 
   // The restart reads the idle side back from the file the first run saved.
   const nlohmann::json saved = Prefs(prefs);

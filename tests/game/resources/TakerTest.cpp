@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/resources/ConverterUpgrade.h"
 #include "game/resources/Giver.h"
 #include "game/resources/GiverPrefabs_Data.h"
 #include "game/resources/ObjectTrigger.h"
@@ -121,6 +122,29 @@ TEST_F(TakerTest, ConversionStopsWhenTheGiverIsFull) {
   EXPECT_EQ(taker->TakedObjectsCount, 2);
   EXPECT_FALSE(taker->isConverting);
   EXPECT_EQ(Count(ResourceType::Type3), 0);
+}
+
+// A fitted upgrade sets the pace from the next conversion's wait on; fitted again (a
+// restart restoring it) or on a converter already faster, it never slows one.
+TEST_F(TakerTest, AConverterUpgradeSpeedsTheNextConversionAndNeverSlowsOne) {
+  Carry(ResourceType::Type3, 4);
+  Taker* taker = MakeTaker(6);
+  Feed(taker, 6);
+  Taker* quick = MakeTaker(2);
+  quick->ConvertingSpeed = 0.25f;
+  engine::GameObject* o = scene().CreateObject("Gears");
+  auto* upgrade = o->AddComponent<ConverterUpgrade>();
+  upgrade->converters = {taker, quick, nullptr};
+  upgrade->secondsPerItem = 0.5f;
+  taker->TriggerEnter();
+  Seconds(1.3);  // all four landed, the first converted at the old pace
+  ASSERT_EQ(converted, 1);
+  upgrade->Fit();
+  upgrade->Fit();
+  EXPECT_FLOAT_EQ(quick->ConvertingSpeed, 0.25f);
+  Seconds(2.0);  // the wait under way ends at the old pace, the two after it sooner
+  EXPECT_EQ(converted, 4);
+  EXPECT_EQ(taker->TakedObjectsCount, 0);
 }
 
 // Taking gifts from the full shelf makes room, and the items still held go on

@@ -26,9 +26,11 @@
 #include "game/economy/Variables.h"
 #include "game/economy/WorldManager.h"
 #include "game/resources/ArcadeManager.h"
+#include "game/resources/ConverterUpgrade.h"
 #include "game/resources/Giver.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
+#include "game/resources/Taker.h"
 #include "game/save/IslandSave.h"
 #include "tests/game/GameFixture.h"
 
@@ -126,6 +128,19 @@ TEST_F(IslandSaveTest, ARestartAfterPlayRestoresEveryKindOfSavedPiece) {
        [&] {
          EXPECT_TRUE(Get<PlayerWeapon>("Player")->isUpgradedWeapon);
          EXPECT_FALSE(Exists("Arena/Field/WeaponPickup"));
+       }},
+      {"faster presses, fitted again by the restored purchase",
+       [&] {
+         PurchasableItem& gears = *Item("Workshop/Pad");
+         Counter("Res_Scrap")->Value(gears.runtimePrice);
+         Pay(gears, gears.runtimePrice);
+         ASSERT_TRUE(gears.isPurchased);
+       },
+       [&] {
+         for (const char* press : {"Press/Ground/Station/Intake", "Press2/Ground/Station/Intake"})
+           EXPECT_FLOAT_EQ(Get<Taker>(press)->ConvertingSpeed,
+                           Get<ConverterUpgrade>("Workshop/Site")->secondsPerItem)
+               << press;
        }},
       {"a raised carry limit", [&] { Counter("MaxCollectableCount")->Value(16); },
        [&] { EXPECT_EQ(Counter("MaxCollectableCount")->Value(), 16); }},
