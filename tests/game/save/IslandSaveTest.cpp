@@ -27,8 +27,10 @@
 #include "game/economy/WorldManager.h"
 #include "game/resources/ArcadeManager.h"
 #include "game/resources/Giver.h"
+#include "game/resources/Helper.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
+#include "game/resources/Taker.h"
 #include "game/save/IslandSave.h"
 #include "tests/game/GameFixture.h"
 
@@ -153,6 +155,37 @@ TEST_F(IslandSaveTest, ARestartAfterPlayRestoresEveryKindOfSavedPiece) {
         << e.sourcePath << " played at the restore";
   }
   EXPECT_GT(Get<Giver>("Farm/Patch/Field/Berries")->GiftList.size(), 0u);
+}
+
+// A hired worker stopped on its way keeps its load, and delivers it after the restart.
+TEST_F(IslandSaveTest, AHelpersLoadComesBackOnItsBackAndReachesItsTaker) {
+  Launch();
+  Frames(2);
+  Item("Farm2/Patch")->OnPurchased();
+  const Giver* berries = Get<Giver>("Farm2/Field/Berries");
+  for (int i = 0; i < 6000 && berries->GiftList.size() < 4; ++i) Frames(1);
+  Item("Press/Ground")->OnPurchased();
+  Item("HelperA/Pad")->OnPurchased();
+  const Helper* helper = Get<Helper>("HelperA/Worker");
+  for (int i = 0; i < 6000 && (helper->carried() == 0 || helper->headingToGiver()); ++i) Frames(1);
+  const int32_t load = helper->carried();
+  ASSERT_GE(load, 3);
+  ASSERT_FALSE(helper->headingToGiver());
+  Restart();
+  Open();
+  Frames(1);
+  helper = Get<Helper>("HelperA/Worker");
+  EXPECT_TRUE(helper->hired);
+  EXPECT_EQ(helper->carried(), load);
+  EXPECT_FALSE(helper->headingToGiver());
+  const auto* column = Find("HelperA/Worker/Column");
+  EXPECT_EQ(static_cast<int32_t>(column->transform().children().size()), load);
+  EXPECT_EQ(Counter("Res_Berries")->Value(), 0) << "the player's counters stay as they were";
+  const auto* taker = Get<Taker>("Press/Ground/Station/Intake");
+  const int32_t before = taker->TakedObjectsCount;
+  for (int i = 0; i < 6000 && helper->carried() > 0; ++i) Frames(1);
+  EXPECT_EQ(helper->carried(), 0);
+  EXPECT_EQ(taker->TakedObjectsCount, before + load);
 }
 
 TEST_F(IslandSaveTest, AKillRightAfterAPurchaseKeepsItsPriceAndTheCountersTogether) {
