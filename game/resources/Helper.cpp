@@ -48,19 +48,20 @@ void Helper::Carry(engine::GameObject& item) {
   carried_.emplace_back(&item);
 }
 
-void Helper::Load(int32_t count) {
+int32_t Helper::Load(int32_t count) {
   // Not GiftPrefab: a giver on land that is still coming up has not started.
   const Giver* from = giver.get();
   const engine::Ref<engine::GameObject> gift = from ? from->ReturnGiverPrefab() : nullptr;
   const engine::GameObject* prefab = gift.get();
-  if (!prefab) return;
+  if (!prefab) return carried();
   const int32_t limit = carryLimit ? carryLimit->Value() : 0;
   while (carried() < std::min(count, limit)) {
     engine::GameObject* item = engine::Instantiate(*prefab, nullptr);
-    if (!item) return;
+    if (!item) break;
     Carry(*item);
   }
   if (!carried_.empty()) toGiver_ = false;
+  return carried();
 }
 
 void Helper::Hand(Taker& to) {

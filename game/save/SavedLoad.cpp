@@ -1,5 +1,8 @@
 #include "game/save/SavedLoad.h"
 
+#include <string>
+
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
 nlohmann::json SavedLoad::SaveState() const {
@@ -10,5 +13,11 @@ nlohmann::json SavedLoad::SaveState() const {
 void SavedLoad::RestoreState(const nlohmann::json& state) {
   Helper* worker = helper.get();
   int32_t carried = 0;
-  if (worker && ReadCount(state, "carried", carried) && carried > 0) worker->Load(carried);
+  if (!worker || !ReadCount(state, "carried", carried) || carried == 0) return;
+  const int32_t loaded = worker->Load(carried);
+  if (loaded < carried) {
+    engine::Debug::Log("island save: " + saveId + ".carried holds " + std::to_string(carried) +
+                       " but the worker carries at most " + std::to_string(loaded) + "; carrying " +
+                       std::to_string(loaded));
+  }
 }

@@ -288,6 +288,9 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
     "TurbinePlot": {"paid": 5, "purchased": false},
     "counters": {"Res_Coins": 5, "Res_Wood": "NaN", "Res_Scrap": -1, "Res_Gold": 1},
     "column": "garbage",
+    "HelperA": {"purchased": true},
+    "HelperALoad": {"carried": 500},
+    "HelperBLoad": {"carried": -2},
     "gun": {"owned": true}})");
   Frames(1);
   EXPECT_EQ(Counter("Res_Coins")->Value(), 5);
@@ -298,6 +301,7 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
   EXPECT_EQ(Item("Press/Ground")->runtimePrice, Item("Press/Ground")->Price->Value());
   EXPECT_EQ(Item("Hill/TurbinePlot")->runtimePrice, Item("Hill/TurbinePlot")->Price->Value() - 5);
   EXPECT_TRUE(Get<PlayerWeapon>("Player")->isUpgradedWeapon);
+  EXPECT_EQ(Get<Helper>("HelperA/Worker")->carried(), Counter("MaxCollectableCount")->Value());
   for (const char* line : {
            "island save: no piece \"OldShed\" on the island; its entry is ignored",
            "island save: FarmPatch.paid holds -3; ignored",
@@ -307,6 +311,9 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
            "island save: counters.Res_Scrap holds -1; ignored",
            "island save: counters keeps no counter \"Res_Gold\"; its value is ignored",
            "island save: column holds \"garbage\"; ignored",
+           "island save: HelperALoad.carried holds 500 but the worker carries at most 12; "
+           "carrying 12",
+           "island save: HelperBLoad.carried holds -2; ignored",
        }) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
