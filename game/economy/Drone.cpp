@@ -25,7 +25,7 @@ float EffectSeconds(const engine::GameObject& effect) {
 
 void Drone::Update() {
   if (!move) {
-    rewardTime += 0.01f;
+    rewardTime += kWaitStep;
   } else {
     rewardTime -= 0.05f;
     if (rewardTime < 0.0f) {

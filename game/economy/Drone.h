@@ -18,6 +18,7 @@ class Drone : public engine::Component {
  public:
   // Timer units: +0.01 per frame while waiting, -0.05 per frame while flying.
   static constexpr float kFlightStart = 25.0f;
+  static constexpr float kWaitStep = 0.01f;
 
   engine::Ref<engine::GameObject> droneMesh;
   std::vector<engine::TemplateRef> explosionParticle;

@@ -21,6 +21,7 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/CD_WorldData.h"
 #include "game/economy/Drone.h"
+#include "game/economy/DroneHaste.h"
 #include "game/economy/IdleManager.h"
 #include "game/economy/PanelController.h"
 #include "game/economy/PrefabElements.h"
@@ -56,6 +57,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<UpgradeButton>("UpgradeButton");
   registry.AddComponent<TurbineAction>("TurbineAction");
   registry.AddComponent<Drone>("Drone");
+  registry.AddComponent<DroneHaste>("DroneHaste");
   registry.AddComponent<WorldManager>("WorldManager");
   registry.AddComponent<WorldLabel>("WorldLabel");
   registry.AddAsset<CD_WorldData>("CD_WorldData");

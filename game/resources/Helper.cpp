@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Content.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -36,12 +37,31 @@ void Helper::Take(Giver& from) {
     from.generationCompleted = false;
     if (!from.isGeneratingWithResource) from.GiftGenerate();
   }
-  if (!gift) return;
-  gift->transform().SetParent(column.get() ? column.get() : &transform(), false);
-  gift->transform().SetLocalRotation(engine::kIdentity);
-  gift->transform().SetLocalPosition(
+  if (gift) Carry(*gift);
+}
+
+void Helper::Carry(engine::GameObject& item) {
+  item.transform().SetParent(column.get() ? column.get() : &transform(), false);
+  item.transform().SetLocalRotation(engine::kIdentity);
+  item.transform().SetLocalPosition(
       {0.0f, itemSpacing * static_cast<float>(carried_.size()), 0.0f});
-  carried_.emplace_back(gift);
+  carried_.emplace_back(&item);
+}
+
+int32_t Helper::Load(int32_t count) {
+  // Not GiftPrefab: a giver on land that is still coming up has not started.
+  const Giver* from = giver.get();
+  const engine::Ref<engine::GameObject> gift = from ? from->ReturnGiverPrefab() : nullptr;
+  const engine::GameObject* prefab = gift.get();
+  if (!prefab) return carried();
+  const int32_t limit = carryLimit ? carryLimit->Value() : 0;
+  while (carried() < std::min(count, limit)) {
+    engine::GameObject* item = engine::Instantiate(*prefab, nullptr);
+    if (!item) break;
+    Carry(*item);
+  }
+  if (!carried_.empty()) toGiver_ = false;
+  return carried();
 }
 
 void Helper::Hand(Taker& to) {

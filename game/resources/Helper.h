@@ -35,6 +35,10 @@ class Helper : public engine::Component {
 
   void Hire();
   void Update() override;
+  // Puts back a load saved at the last quit: `count` of the giver's gifts made
+  // anew on the column (the giver keeps its own), up to the carry limit, and
+  // the worker on its way to the taker with them. Returns what it carries.
+  int32_t Load(int32_t count);
 
   int32_t carried() const { return static_cast<int32_t>(carried_.size()); }
   bool headingToGiver() const { return toGiver_; }
@@ -46,6 +50,7 @@ class Helper : public engine::Component {
  private:
   bool WalkTo(engine::Vec3 target);
   void Take(Giver& from);
+  void Carry(engine::GameObject& item);
   void Hand(Taker& to);
 
   std::vector<engine::Ref<engine::GameObject>> carried_;

@@ -57,7 +57,10 @@ void PriceTag::Place() {
   // Behind the camera the projection mirrors the point onto the screen.
   const bool inFront = onScreen.z > 0.0f;
   Show(&rect->gameObject(), inFront);
-  const engine::Vec2 scale = rect->screenScale();
+  // In the parent's units: the tag's own scale (its pop-in) leaves its place alone.
+  const auto* parent = rect->transform().parent();
+  const auto* frame = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  const engine::Vec2 scale = frame ? frame->screenScale() : rect->screenScale();
   if (inFront && scale.x > 0.0f && scale.y > 0.0f)
     rect->anchoredPosition = engine::Vec2{onScreen.x, onScreen.y} / scale;
 }

@@ -7,6 +7,7 @@
 #include "game/save/SavedColumn.h"
 #include "game/save/SavedCounters.h"
 #include "game/save/SavedGun.h"
+#include "game/save/SavedLoad.h"
 #include "game/save/SavedPurchase.h"
 
 void RegisterSaveTypes(engine::TypeRegistry& registry) {
@@ -15,4 +16,5 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
   registry.AddComponent<SavedCounters>("SavedCounters");
   registry.AddComponent<SavedColumn>("SavedColumn");
   registry.AddComponent<SavedGun>("SavedGun");
+  registry.AddComponent<SavedLoad>("SavedLoad");
 }

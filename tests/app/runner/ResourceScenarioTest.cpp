@@ -194,8 +194,10 @@ TEST_F(ResourceScenarioTest, WriteSceneKeepsTheTreesAPlanterPlanted) {
 }
 
 TEST_F(ResourceScenarioTest, TheTurbineSpinsOnlyOnceItsPlotIsPaidAndThePadNoticesThePlayer) {
+  // The plot comes up once the press ground before it is bought.
   const json dump = Play(R"({"frame": 2, "call": "ArcadeManager:ArcadeManager.IncreaseResource",
                              "args": [10, "Type0"]},
+                            {"frame": 3, "call": "Press/Ground:PurchasableItem.OnPurchased"},
                             {"frame": 200, "place": "Player", "position": [5.2, 0.02, 5.2]},
                             {"frame": 400, "place": "Player", "position": [-6, 0.02, 6]})",
                          420);

@@ -89,4 +89,25 @@ TEST_F(DroneTest, CrossingThePadWithoutADroneDoesNothing) {
   EXPECT_TRUE(drone->move) << "the wait was not restarted";
 }
 
+// The lighthouse halves the wait, and its saved purchase keeps it halved.
+TEST_F(DroneTest, AfterTheLighthouseItWaitsHalfAsLongAlsoAfterARestart) {
+  Frames(1);
+  Get<PurchasableItem>("Lighthouse/Pad")->OnPurchased();
+  Frames(1249);  // with the frame before, 2,499 of the 2,500 steps of the wait
+  EXPECT_FALSE(drone->move);
+  Frames(1);
+  EXPECT_TRUE(drone->move);
+  // The flight itself keeps its length.
+  Frames(501);
+  EXPECT_FALSE(drone->move);
+
+  Restart();
+  Open();
+  drone = Get<Drone>("Hill/DronePad/Drone");
+  Frames(1249);
+  EXPECT_FALSE(drone->move);
+  Frames(1);
+  EXPECT_TRUE(drone->move);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/IntVariable.h"
+#include "game/goals/ChainReveal.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -34,6 +35,9 @@ float GroundTop(const engine::Scene& scene) {
 TEST_F(PriceTagTest, EveryPurchasableShowsItsPriceIconAndASlabAboveTheGround) {
   Open();
   Frames(2);
+  // Each as it shows once the unlock before it is bought, grown in.
+  for (ChainReveal* reveal : runtime->scene().FindObjectsOfType<ChainReveal>()) reveal->Reveal();
+  Frames(60);
   const float ground = GroundTop(runtime->scene());
   int items = 0;
   for (PurchasableItem* item : runtime->scene().FindObjectsOfType<PurchasableItem>()) {

@@ -28,6 +28,7 @@
 #include "game/resources/ArcadeManager.h"
 #include "game/resources/ConverterUpgrade.h"
 #include "game/resources/Giver.h"
+#include "game/resources/Helper.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
 #include "game/resources/Taker.h"
@@ -170,6 +171,37 @@ TEST_F(IslandSaveTest, ARestartAfterPlayRestoresEveryKindOfSavedPiece) {
   EXPECT_GT(Get<Giver>("Farm/Patch/Field/Berries")->GiftList.size(), 0u);
 }
 
+// A hired worker stopped on its way keeps its load, and delivers it after the restart.
+TEST_F(IslandSaveTest, AHelpersLoadComesBackOnItsBackAndReachesItsTaker) {
+  Launch();
+  Frames(2);
+  Item("Farm2/Patch")->OnPurchased();
+  const Giver* berries = Get<Giver>("Farm2/Field/Berries");
+  for (int i = 0; i < 6000 && berries->GiftList.size() < 4; ++i) Frames(1);
+  Item("Press/Ground")->OnPurchased();
+  Item("HelperA/Pad")->OnPurchased();
+  const Helper* helper = Get<Helper>("HelperA/Worker");
+  for (int i = 0; i < 6000 && (helper->carried() == 0 || helper->headingToGiver()); ++i) Frames(1);
+  const int32_t load = helper->carried();
+  ASSERT_GE(load, 3);
+  ASSERT_FALSE(helper->headingToGiver());
+  Restart();
+  Open();
+  Frames(1);
+  helper = Get<Helper>("HelperA/Worker");
+  EXPECT_TRUE(helper->hired);
+  EXPECT_EQ(helper->carried(), load);
+  EXPECT_FALSE(helper->headingToGiver());
+  const auto* column = Find("HelperA/Worker/Column");
+  EXPECT_EQ(static_cast<int32_t>(column->transform().children().size()), load);
+  EXPECT_EQ(Counter("Res_Berries")->Value(), 0) << "the player's counters stay as they were";
+  const auto* taker = Get<Taker>("Press/Ground/Station/Intake");
+  const int32_t before = taker->TakedObjectsCount;
+  for (int i = 0; i < 6000 && helper->carried() > 0; ++i) Frames(1);
+  EXPECT_EQ(helper->carried(), 0);
+  EXPECT_EQ(taker->TakedObjectsCount, before + load);
+}
+
 TEST_F(IslandSaveTest, AKillRightAfterAPurchaseKeepsItsPriceAndTheCountersTogether) {
   Launch();
   Frames(2);
@@ -270,6 +302,9 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
     "TurbinePlot": {"paid": 5, "purchased": false},
     "counters": {"Res_Coins": 5, "Res_Wood": "NaN", "Res_Scrap": -1, "Res_Gold": 1},
     "column": "garbage",
+    "HelperA": {"purchased": true},
+    "HelperALoad": {"carried": 500},
+    "HelperBLoad": {"carried": -2},
     "gun": {"owned": true}})");
   Frames(1);
   EXPECT_EQ(Counter("Res_Coins")->Value(), 5);
@@ -280,6 +315,7 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
   EXPECT_EQ(Item("Press/Ground")->runtimePrice, Item("Press/Ground")->Price->Value());
   EXPECT_EQ(Item("Hill/TurbinePlot")->runtimePrice, Item("Hill/TurbinePlot")->Price->Value() - 5);
   EXPECT_TRUE(Get<PlayerWeapon>("Player")->isUpgradedWeapon);
+  EXPECT_EQ(Get<Helper>("HelperA/Worker")->carried(), Counter("MaxCollectableCount")->Value());
   for (const char* line : {
            "island save: no piece \"OldShed\" on the island; its entry is ignored",
            "island save: FarmPatch.paid holds -3; ignored",
@@ -289,6 +325,9 @@ TEST_F(IslandSaveTest, DamagedAndUnknownEntriesAreSkippedOneByOne) {
            "island save: counters.Res_Scrap holds -1; ignored",
            "island save: counters keeps no counter \"Res_Gold\"; its value is ignored",
            "island save: column holds \"garbage\"; ignored",
+           "island save: HelperALoad.carried holds 500 but the worker carries at most 12; "
+           "carrying 12",
+           "island save: HelperBLoad.carried holds -2; ignored",
        }) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }

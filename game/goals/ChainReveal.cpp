@@ -1,0 +1,66 @@
+#include "game/goals/ChainReveal.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/feedback/QuietFeedback.h"
+#include "game/goals/GoalSource.h"
+#include "game/resources/PriceTag.h"
+#include "game/resources/PurchasableItem.h"
+
+namespace {
+// Small enough to read as nothing, large enough to keep the scale invertible.
+constexpr float kSeed = 0.01f;
+
+void GrowIn(engine::Transform& t, float seconds) {
+  const engine::Vec3 size = t.localScale();
+  t.SetLocalScale(size * kSeed);
+  engine::tween::Scale(t, size, seconds).SetEase(engine::Ease::OutBack);
+}
+}  // namespace
+
+PurchasableItem* ChainReveal::Before() const {
+  const GoalSource* source = GetComponent<GoalSource>();
+  return source ? source->after.get() : nullptr;
+}
+
+void ChainReveal::Start() {
+  PurchasableItem* before = Before();
+  PurchasableItem* self = GetComponent<PurchasableItem>();
+  // Either purchase brings the pad up: its own covers a save bought out of order.
+  for (PurchasableItem* item : {before, self}) {
+    if (!item) continue;
+    const int id = item->OnPurchasedEvent.AddListener([this] { Reveal(); });
+    listening_.push_back({item, id});
+  }
+  revealed = revealed || !before || before->isPurchased || (self && self->isPurchased);
+  Apply(revealed);
+}
+
+void ChainReveal::OnDestroy() {
+  for (const Listening& l : listening_)
+    if (PurchasableItem* item = l.item.get()) item->OnPurchasedEvent.RemoveListener(l.id);
+  listening_.clear();
+}
+
+void ChainReveal::Apply(bool shown) {
+  for (const auto& object : objects)
+    if (engine::GameObject* o = object.get()) o->SetActive(shown);
+  for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
+    collider->SetEnabled(shown);
+}
+
+void ChainReveal::Reveal() {
+  if (revealed) return;
+  revealed = true;
+  Apply(true);
+  if (QuietFeedback::active()) return;
+  for (const auto& object : objects) {
+    engine::GameObject* o = object.get();
+    if (!o) continue;
+    GrowIn(o->transform(), growSeconds);
+    for (PriceTag* tag : o->GetComponentsInChildren<PriceTag>(true))
+      if (engine::RectTransform* rect = tag->tag.get()) GrowIn(rect->transform(), growSeconds);
+  }
+}
