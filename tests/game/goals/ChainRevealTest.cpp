@@ -66,6 +66,8 @@ TEST_F(ChainRevealTest, AHiddenPadTakesNothingThenComesUpWhenTheOneBeforeIsBough
   auto* coins = Asset<IntVariable>("Res_Coins");
   coins->Value(100);
   PurchasableItem* stand = Item("Stand/Pad");
+  // Dearer than the table's price, so the payment outlasts the pop-in.
+  stand->runtimePrice = 20;
   const int price = stand->runtimePrice;
   StandOn("Stand/Pad");
   Frames(60);
