@@ -1,11 +1,15 @@
 // The phone page's frame rate in headless Chromium: the island at 390 x 844 CSS
 // pixels at each device pixel ratio given, counted from the page's own frame
-// counter over a few seconds once the splash is gone, with the world's share of
-// the resolution at the end (the adaptive scale) and a screenshot of each in
-// build-web/screenshots/fps-x<ratio>.png to look at. Run it under taskset to
-// pin the browser to some cores; scripts/bench runs it when build-web/ exists.
+// counter over a few seconds once the splash is gone. Each ratio is measured in
+// a few fresh pages and the medians are printed: the frame rate, the world's
+// adaptive scale (its share of the drawable and the drawn pixels per CSS pixel
+// that gives) and the frame's own cost, the game's step plus the browser's GPU
+// work waited for at its end, which the frame rate rounds up to whole display
+// refreshes. A screenshot of each ratio goes to build-web/screenshots/
+// fps-x<ratio>.png to look at. Run it under taskset to pin the browser to some
+// cores; scripts/bench runs it when build-web/ exists.
 //
-//   node bench/phone-fps.mjs [ratio...]      (default: 2 3)
+//   node bench/phone-fps.mjs [--runs N] [ratio...]      (default: 3 runs; 2 3)
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -44,12 +48,30 @@ const browser = await chromium.launch({
     '--no-first-run', '--disable-quic'],
 });
 mkdirSync(join(site, 'screenshots'), { recursive: true });
-const ratios = process.argv.slice(2).map(Number);
-try {
-  for (const ratio of ratios.length ? ratios : [2, 3]) {
-    const context = await browser.newContext({
-      viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio, isMobile: true, hasTouch: true,
-    });
+const args = process.argv.slice(2);
+let runs = 3;
+const runsAt = args.indexOf('--runs');
+if (runsAt >= 0) {
+  runs = Number(args[runsAt + 1]);
+  args.splice(runsAt, 2);
+}
+const ratios = args.map(Number);
+if (!(runs >= 1) || ratios.some((r) => !(r > 0))) {
+  console.error('phone-fps: usage: node bench/phone-fps.mjs [--runs N] [ratio...]');
+  process.exit(2);
+}
+const median = (xs) => {
+  const v = [...xs].sort((a, b) => a - b);
+  return v.length % 2 ? v[v.length >> 1] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+};
+
+// One fresh page at `ratio`: its frame rate, the world's scale at the end, and
+// the median cost of a frame when the page waits for the GPU at each frame's end.
+async function measure(ratio, screenshot) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: ratio, isMobile: true, hasTouch: true,
+  });
+  try {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.driftwood && window.driftwood.ready, null,
@@ -65,10 +87,38 @@ try {
     const b = await count();
     const fps = (b.frames - a.frames) / ((b.at - a.at) / 1000);
     const scale = await page.evaluate(() => (window.driftwood.worldScale ? window.driftwood.worldScale() : NaN));
-    await page.screenshot({ path: join(site, 'screenshots', `fps-x${ratio}.png`) });
-    console.log(`Phone page, 390x844 at DPR ${ratio} (world at ${(scale * 100).toFixed(0)} %)`.padEnd(53) +
-      `${fps.toFixed(1).padStart(9)} fps`);
+    const ratioSeen = await page.evaluate(() => window.devicePixelRatio);
+    if (screenshot) await page.screenshot({ path: join(site, 'screenshots', `fps-x${ratio}.png`) });
+    // Reading one pixel back waits for everything the frame asked of the GPU.
+    const frameMs = await page.evaluate(async () => {
+      const gl = Module.ctx, pixel = new Uint8Array(4), costs = [];
+      let start = 0;
+      Module.preMainLoop = () => { start = performance.now(); };
+      Module.postMainLoop = () => {
+        gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+        costs.push(performance.now() - start);
+      };
+      await new Promise((r) => setTimeout(r, 3000));
+      Module.preMainLoop = Module.postMainLoop = null;
+      return costs;
+    });
+    return { fps, scale, ratio: scale * ratioSeen, frameMs: frameMs.length ? median(frameMs) : NaN };
+  } finally {
     await context.close();
+  }
+}
+
+try {
+  for (const ratio of ratios.length ? ratios : [2, 3]) {
+    const results = [];
+    for (let i = 0; i < runs; ++i) results.push(await measure(ratio, i === 0));
+    const m = (key) => median(results.map((r) => r[key]));
+    const spread = results.map((r) => r.fps.toFixed(1)).join(' ');
+    const label = `Phone page, 390x844 at DPR ${ratio} (world at ${(m('scale') * 100).toFixed(0)} %, ` +
+      `${m('ratio').toFixed(2)} px/pt; frame ${m('frameMs').toFixed(1)} ms)`;
+    console.log(label.padEnd(75) +
+      `${m('fps').toFixed(1).padStart(7)} fps  (runs: ${spread})`);
   }
 } finally {
   await browser.close();

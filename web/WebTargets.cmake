@@ -23,6 +23,9 @@ set_source_files_properties(app/web/WebMain.cpp PROPERTIES
 target_link_options(driftwood-page PRIVATE
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
+  # Every GL call skips emscripten's own error bookkeeping; glGetError still
+  # reports what WebGL itself saw.
+  -sGL_TRACK_ERRORS=0
   # SDL's audio resumes the page's audio context at the first touch and calls its
   # callback through these. From a file: CMake's escaping of "$" for Ninja drops them.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-audio-funcs.json"

@@ -55,6 +55,10 @@ bool WorldTarget::Begin(int width, int height) {
 }
 
 void WorldTarget::Finish(int width, int height) {
+  // The world's depth and stencil are done with: a tiled phone GPU then need not
+  // write them back to memory.
+  const GLenum done = GL_DEPTH_STENCIL_ATTACHMENT;
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &done);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);

@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -126,8 +127,11 @@ int main() {
   options.vibrator = &gPage->vibrator;
   options.recordSounds = true;
   // A phone's software or small GPU fills fewer pixels than its screen has: the
-  // world may drop to half the drawable's size each way while the UI stays sharp.
-  options.worldScaleFloor = 0.5f;
+  // world may drop to three drawn pixels for every four CSS pixels each way (a
+  // share of the drawable that depends on the pixel ratio the page lets SDL see)
+  // while the UI stays sharp.
+  const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+  options.worldScaleFloor = static_cast<float>(0.75 / std::max(ratio, 0.75));
   // The canvas fills the page; SDL follows its size at the device's pixel ratio.
   options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
   options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });

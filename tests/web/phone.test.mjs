@@ -367,13 +367,15 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     await shot('wide-phone-notch');
   });
 
-  await t.test('the page counts its frames; the world draws between half and all of the screen', async () => {
+  await t.test('the page counts its frames; the world draws between 0.75 pixels per point and all of the screen', async () => {
     // The frame rate itself is bench/phone-fps.mjs's (scripts/bench).
     const before = await page.evaluate(() => window.driftwood.frames());
     await page.waitForFunction((n) => window.driftwood.frames() > n + 10, before,
       { timeout: 30000, polling: 100 });
-    const scale = await page.evaluate(() => window.driftwood.worldScale());
-    assert.ok(scale >= 0.5 && scale <= 1, `world scale ${scale}`);
+    const { scale, ratio } = await page.evaluate(() => ({
+      scale: window.driftwood.worldScale(), ratio: window.devicePixelRatio,
+    }));
+    assert.ok(scale * ratio >= 0.75 - 1e-6 && scale <= 1, `world scale ${scale} at ratio ${ratio}`);
     const kb = (f) => (statSync(join(site, f)).size / 1024).toFixed(0);
     console.log(`# figures: driftwood.wasm ${kb('driftwood.wasm')} KB, driftwood.js ` +
       `${kb('driftwood.js')} KB, driftwood.data ${kb('driftwood.data')} KB`);
