@@ -83,6 +83,7 @@ void IslandSave::Restore() {
   for (const auto& [id, state] : saved.items()) {
     const auto it = pieces.find(id);
     if (it == pieces.end()) {
+      if (partial) continue;
       engine::Debug::Log("island save: no piece \"" + id +
                          "\" on the island; its entry is ignored");
     } else if (!state.is_object()) {

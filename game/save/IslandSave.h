@@ -25,6 +25,9 @@ class IslandSave : public engine::Component {
 
   // The money record stored in the same write as a purchase.
   RD_IdleData* data = nullptr;
+  // The scene holds only some of the island's pieces (the race track): the
+  // entries of the others are kept without a word.
+  bool partial = false;
 
   void Awake() override;
   void Start() override;
@@ -53,5 +56,5 @@ class IslandSave : public engine::Component {
 
   bool restored_ = false;
 
-  BOOST_DESCRIBE_CLASS(IslandSave, (), (data, SaveNow), (), ())
+  BOOST_DESCRIBE_CLASS(IslandSave, (), (data, partial, SaveNow), (), ())
 };
