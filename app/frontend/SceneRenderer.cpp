@@ -434,9 +434,14 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glUseProgram(lit_);
-    for (const auto& t : transparent_) {
+    // A run of the same shape is one instanced draw: its instances are drawn in
+    // their order, so the back-to-front order holds.
+    for (size_t i = 0; i < transparent_.size();) {
       for (auto& l : scratch_) l.clear();
-      scratch_[t.shape].push_back(t.instance);
+      const int shape = transparent_[i].shape;
+      for (; i < transparent_.size() && transparent_[i].shape == shape; ++i) {
+        scratch_[shape].push_back(transparent_[i].instance);
+      }
       DrawInstances(scratch_);
     }
     glDepthMask(GL_TRUE);
