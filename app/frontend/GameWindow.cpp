@@ -106,11 +106,20 @@ void GameWindow::Draw(engine::Scene& scene) {
   const int h = std::max(1, static_cast<int>(static_cast<float>(height_) * worldScale_ + 0.5f));
   if (world_ && world_->Begin(w, h)) {
     scene_->DrawWorld(scene, w, h);
-    world_->Finish(width_, height_);
+    // The renderer's threads fill the world's pixels while the UI is laid out.
+    glFlush();
+    // An unchanged UI is put back in the pass that copies the world onto the
+    // screen: one pass over the screen's pixels instead of two.
+    if (ui_->Layout(scene, width_, height_)) {
+      ui_->ComposeOverWorld(world_->picture(), w, h, width_, height_);
+    } else {
+      world_->Finish(width_, height_);
+      ui_->DrawLaidOut(width_, height_);
+    }
   } else {
     scene_->DrawWorld(scene, width_, height_);
+    ui_->Draw(scene, width_, height_);
   }
-  ui_->Draw(scene, width_, height_);
   scene_->DrawInsets(scene, width_, height_);
 }
 

@@ -48,6 +48,9 @@ constexpr float kFoamWidth = 0.3f;  // metres past the shore, give or take the s
 // Just over the sea and over the flat sea-coloured ground some zones lay on it.
 constexpr float kFoamLevel = kSeaLevel + 0.07f;
 
+// Frames of up to this many pixels hand their parts to the renderer one by one.
+constexpr int kHandOverPixels = 1 << 20;
+
 // Where each Vec4 of an instance goes: the model matrix's columns, the colour,
 // then the normal matrix's columns (worked out once per shape, not per corner).
 constexpr GLuint kInstanceAttributes[] = {1, 2, 3, 4, 5, 7, 8, 9};
@@ -404,6 +407,13 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     glUniform3fv(U(program, "uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
     SetFog(program);
   }
+  // Each part (the shapes, the ground, its shadows) is handed over as soon as
+  // it is issued: the software renderer's threads fill its pixels while this
+  // thread shades and bins the next part's corners, where on its own it starts
+  // only when the frame is flushed. Each hand-over costs the threads a pass
+  // over the frame's tiles, which outweighs the overlap past about a phone
+  // screen's pixels (540 x 960: 18.8 -> 14.4 ms; 1080 x 1920: 44 -> 49 ms).
+  const bool handOver = w * h <= kHandOverPixels;
   // The ground last: what stands on it has already hidden its pixels, which the
   // depth test then skips. Its visible pixels are marked for the shadows.
   for (const auto* lists : {&opaque_, &ground_}) {
@@ -417,10 +427,12 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     DrawInstances(near_);
     glUseProgram(lit_);
     DrawInstances(far_);
+    if (handOver) glFlush();
   }
   glDisable(GL_CULL_FACE);
   if (hasLight_) DrawGroundShadows(viewProj, eye, lightDir, lightColour);
   glDisable(GL_STENCIL_TEST);
+  if (handOver) glFlush();
 
   DrawWater(viewProj, eye);
 
@@ -434,9 +446,14 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glUseProgram(lit_);
-    for (const auto& t : transparent_) {
+    // A run of the same shape is one instanced draw: its instances are drawn in
+    // their order, so the back-to-front order holds.
+    for (size_t i = 0; i < transparent_.size();) {
       for (auto& l : scratch_) l.clear();
-      scratch_[t.shape].push_back(t.instance);
+      const int shape = transparent_[i].shape;
+      for (; i < transparent_.size() && transparent_[i].shape == shape; ++i) {
+        scratch_[shape].push_back(transparent_[i].instance);
+      }
       DrawInstances(scratch_);
     }
     glDepthMask(GL_TRUE);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/frontend/shaders/ComposeFragment.glsl.h"
+#include "app/frontend/shaders/ComposeVertex.glsl.h"
+#include "app/frontend/shaders/EdgeFragment.glsl.h"
 #include "app/frontend/shaders/UiCopyFragment.glsl.h"
 #include "app/frontend/shaders/UiCopyVertex.glsl.h"
 #include "app/frontend/shaders/UiFragment.glsl.h"
@@ -76,7 +79,7 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteTextures(1, &white_);
   for (auto& [sprite, texture] : textures_) glDeleteTextures(1, &texture);
-  glDeleteProgram(copyProgram_);
+  for (GLuint p : {copyProgram_, composeProgram_, smoothProgram_}) glDeleteProgram(p);
   glDeleteVertexArrays(1, &copyVao_);
   glDeleteBuffers(1, &copyVbo_);
   glDeleteFramebuffers(1, &pictureBuffer_);
@@ -105,7 +108,9 @@ bool UiRenderer::Init(std::string& error) {
     glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(a * 4 * sizeof(float)));
   }
-  if (!(copyProgram_ = gl::Program(shaders::kUiCopyVertex, shaders::kUiCopyFragment, error))) {
+  if (!(copyProgram_ = gl::Program(shaders::kUiCopyVertex, shaders::kUiCopyFragment, error)) ||
+      !(composeProgram_ = gl::Program(shaders::kComposeVertex, shaders::kComposeFragment, error)) ||
+      !(smoothProgram_ = gl::Program(shaders::kComposeVertex, shaders::kEdgeFragment, error))) {
     return false;
   }
   glGenVertexArrays(1, &copyVao_);
@@ -324,7 +329,7 @@ void UiRenderer::DrawNode(engine::Transform& node, Rect clip, float alpha) {
   inJoystick_ = wasInJoystick;
 }
 
-void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
+bool UiRenderer::Layout(engine::Scene& scene, int width, int height) {
   width_ = width;
   height_ = height;
   if (!fontsLoaded_) {
@@ -358,12 +363,9 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
     lastHeight_ = height;
     captured_ = false;
   }
-  if (vertices_.empty()) return;
   // Changed since the last frame (it may change again): straight onto the screen.
-  if (!same || !PictureOf(width, height)) {
-    DrawBatches(width, height);
-    return;
-  }
+  same_ = same && !vertices_.empty() && PictureOf(width, height);
+  if (!same_) return false;
   if (!captured_) {
     glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -373,7 +375,43 @@ void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
     CoverTiles(width, height);
     captured_ = true;
   }
-  PutPictureBack(width, height);
+  return true;
+}
+
+void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
+  Layout(scene, width, height);
+  DrawLaidOut(width, height);
+}
+
+void UiRenderer::DrawLaidOut(int width, int height) {
+  if (same_) {
+    PutPictureBack(width, height);
+  } else if (!vertices_.empty()) {
+    DrawBatches(width, height);
+  }
+}
+
+void UiRenderer::ComposeOverWorld(GLuint world, int worldWidth, int worldHeight, int width,
+                                  int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, picture_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, world);
+  for (GLuint program : {smoothProgram_, composeProgram_}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform2f(glGetUniformLocation(program, "uTexel"), 1.0f / static_cast<float>(worldWidth),
+                1.0f / static_cast<float>(worldHeight));
+    glUniform1i(glGetUniformLocation(program, "uWorld"), 0);
+    glUniform1i(glGetUniformLocation(program, "uPicture"), 1);
+    DrawRectangles(program == composeProgram_ ? copy_ : bare_);
+  }
 }
 
 bool UiRenderer::SameAsLastFrame(int width, int height) const {
@@ -429,20 +467,19 @@ void UiRenderer::CoverTiles(int width, int height) {
       }
     }
   }
-  // Runs of covered tiles along each row, one rectangle each.
+  // Runs of covered and of bare tiles along each row, one rectangle each.
   copy_.clear();
+  bare_.clear();
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns;) {
-      if (!covered[static_cast<size_t>(y) * columns + x]) {
-        ++x;
-        continue;
-      }
+      const char kind = covered[static_cast<size_t>(y) * columns + x];
       const int start = x;
-      while (x < columns && covered[static_cast<size_t>(y) * columns + x]) ++x;
+      while (x < columns && covered[static_cast<size_t>(y) * columns + x] == kind) ++x;
       const float ax = static_cast<float>(start * kTile), ay = static_cast<float>(y * kTile);
       const float bx = static_cast<float>(std::min(x * kTile, width));
       const float by = static_cast<float>(std::min((y + 1) * kTile, height));
-      copy_.insert(copy_.end(), {ax, ay, bx, ay, bx, by, ax, ay, bx, by, ax, by});
+      (kind ? copy_ : bare_)
+          .insert((kind ? copy_ : bare_).end(), {ax, ay, bx, ay, bx, by, ax, ay, bx, by, ax, by});
     }
   }
 }
@@ -460,14 +497,19 @@ void UiRenderer::PutPictureBack(int width, int height) {
   glUniform1i(glGetUniformLocation(copyProgram_, "uPicture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture_);
+  DrawRectangles(copy_);
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawRectangles(const std::vector<float>& corners) {
+  if (corners.empty()) return;
   glBindVertexArray(copyVao_);
   glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy_.size() * sizeof(float)), copy_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(copy_.size() / 2));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+               corners.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
   ++gl::stats().drawCalls;
   glBindVertexArray(0);
-  glDisable(GL_BLEND);
 }
 
 void UiRenderer::DrawBatches(int width, int height) {

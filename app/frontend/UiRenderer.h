@@ -48,6 +48,16 @@ class UiRenderer {
   // Where fonts are looked for before the system's folders (the content's fonts/).
   void SetFontFolders(std::vector<std::filesystem::path> folders);
   void Draw(engine::Scene& scene, int width, int height);
+  // Draw in two steps, so that an unchanged UI can be put back in the same pass
+  // as the world: Layout lays the quads out and, when they match the last
+  // frame's, brings the picture up to date and returns true; DrawLaidOut then
+  // draws them over what the screen holds, or ComposeOverWorld (only after a
+  // true) draws the whole screen from `world`, the world's picture of
+  // `worldWidth` x `worldHeight`, smoothed as WorldTarget::Finish does, with the
+  // UI's picture over it.
+  bool Layout(engine::Scene& scene, int width, int height);
+  void DrawLaidOut(int width, int height);
+  void ComposeOverWorld(GLuint world, int worldWidth, int worldHeight, int width, int height);
   // How many frames drew the UI's quads (onto the screen or into its picture).
   int redraws() const { return redraws_; }
 
@@ -81,8 +91,10 @@ class UiRenderer {
   bool SameAsLastFrame(int width, int height) const;
   // The picture of `width` x `height` pixels and its frame buffer; false when refused.
   bool PictureOf(int width, int height);
-  // copy_: rectangles over the 32-pixel tiles that this frame's quads touch.
+  // copy_: rectangles over the 32-pixel tiles that this frame's quads touch;
+  // bare_: over the rest of the screen.
   void CoverTiles(int width, int height);
+  void DrawRectangles(const std::vector<float>& corners);
   void PutPictureBack(int width, int height);
 
   // By mode, then again for a radial fill.
@@ -101,11 +113,14 @@ class UiRenderer {
   std::vector<Batch> lastBatches_;
   int lastWidth_ = 0, lastHeight_ = 0;
   GLuint copyProgram_ = 0, copyVao_ = 0, copyVbo_ = 0;
+  GLuint composeProgram_ = 0, smoothProgram_ = 0;  // tiles with UI, without
   GLuint picture_ = 0, pictureBuffer_ = 0;
   int pictureWidth_ = 0, pictureHeight_ = 0;
   bool pictureRefused_ = false;
   bool captured_ = false;    // picture_ holds lastVertices_ drawn
   std::vector<float> copy_;  // corners of the tiles to copy, pixels
+  std::vector<float> bare_;  // corners of the tiles without UI, pixels
+  bool same_ = false;        // Layout found the quads unchanged and the picture up to date
   int redraws_ = 0;
 };
 

@@ -25,6 +25,8 @@ class WorldTarget {
   bool Begin(int width, int height);
   // Draws the picture, smoothed, over the screen's `width` x `height` pixels.
   void Finish(int width, int height);
+  // The picture's texture, for a pass that draws it onto the screen itself.
+  GLuint picture() const { return colour_; }
 
  private:
   void Release();
