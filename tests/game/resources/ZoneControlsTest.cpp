@@ -67,6 +67,21 @@ TEST_F(ZoneControlsTest, TheFireButtonAndAimLineShowOnlyOnTheCliff) {
   Release();
 }
 
+// The cliff can be walked onto before its platform is bought; the cannon is not
+// there yet, so neither is its fire button.
+using CliffBeforeItsPlatformTest = gametest::GameFixture;
+TEST_F(CliffBeforeItsPlatformTest, TheFireButtonWaitsForThePurchase) {
+  Launch();
+  ToFrame(200);
+  Find("Player")->transform().SetPosition({-3.0f, 0.1f, 16.0f});
+  Frames(3);
+  engine::GameObject* fire = Find("Canvas/FireButton");
+  EXPECT_FALSE(fire->activeSelf()) << "on the cliff, the platform not bought";
+  Get<PurchasableItem>("Cliff/Platform")->OnPurchased();
+  Frames(3);
+  EXPECT_TRUE(fire->activeSelf()) << "standing there as it is bought";
+}
+
 TEST_F(ZoneControlsTest, AtTheMarketBothTheSellPanelAndTheIdleButtonTakeTaps) {
   auto& data = *Asset<RD_IdleData>("RD_IdleData");
   auto& wood = *Asset<IntVariable>("Res_Wood");
