@@ -14,6 +14,7 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/GoalArrow.h"
 #include "game/goals/GroundPath.h"
 #include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
@@ -224,15 +225,17 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     goal_ = {};
   }
 
-  auto stations = ReadStations(scene);
+  // The arrow's reading when there is one: the scene is read once a frame.
+  GoalArrow* arrow = scene.live<GoalArrow>().Find([](const GoalArrow&) { return true; });
+  const GoalReading& reading = (arrow ? arrow->board() : board_).Read(scene);
+  auto stations = reading.stations;
   std::erase_if(stations, [&](const auto& s) {
     return std::any_of(resting_.begin(), resting_.end(),
                        [&](const auto& r) { return r.first.get() == s.first; });
   });
   std::vector<StationState> states;
   for (const auto& [object, state] : stations) states.push_back(state);
-  PlayerGoalState player = ReadPlayerGoalState(scene, sources_);
-  const auto chosen = ChooseNextGoal(states, player);
+  const auto chosen = ChooseNextGoal(states, reading.player);
   if (!chosen) {
     goal_ = {};
     Release();

@@ -54,6 +54,7 @@ class Autoplay {
   std::array<int32_t, 12> Signature(const engine::Scene& scene);
 
   PlayerGoalSources sources_;
+  GoalBoard board_;  // the scene read when no arrow reads it
   engine::Ref<engine::Joystick> stick_;
   engine::Ref<engine::GameObject> goal_;
   bool arrived_ = false;
