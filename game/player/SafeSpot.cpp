@@ -6,11 +6,10 @@
 #include "engine/time/Time.h"
 
 void SafeSpot::Start() {
-  Remember();
+  Remember(transform().position());
 }
 
-bool SafeSpot::IsSafe() const {
-  const engine::Vec3 at = transform().position();
+bool SafeSpot::IsSafe(engine::Vec3 at) const {
   if (at.y < seaLevel) return false;
   if (!needsGround) return true;
   // From a little above, so ground the body rests on is found.
@@ -21,20 +20,23 @@ bool SafeSpot::IsSafe() const {
                                   engine::QueryTriggers::Ignore);
 }
 
-void SafeSpot::Remember() {
+void SafeSpot::Remember(engine::Vec3 at) {
   engine::Transform& t = transform();
   parent_ = t.parent();
   hadParent_ = t.parent() != nullptr;
   localPosition_ = t.localPosition();
   localRotation_ = t.localRotation();
-  position_ = t.position();
+  position_ = at;
   rotation_ = t.rotation();
 }
 
 void SafeSpot::Update() {
-  if (transform().position().y >= seaLevel) {
+  // Every item in the world runs this each frame: its world position is worked
+  // out once, through all its parents.
+  const engine::Vec3 at = transform().position();
+  if (at.y >= seaLevel) {
     timeBelow = 0.0f;
-    if (IsSafe()) Remember();
+    if (IsSafe(at)) Remember(at);
     return;
   }
   timeBelow += engine::Time::deltaTime();
