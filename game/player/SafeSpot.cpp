@@ -30,13 +30,20 @@ void SafeSpot::Remember(engine::Vec3 at) {
   rotation_ = t.rotation();
 }
 
+bool SafeSpot::Unmoved(engine::Vec3 at) const {
+  const engine::Transform& t = transform();
+  return at == position_ && t.parent() == parent_.get() && (t.parent() != nullptr) == hadParent_ &&
+         t.localPosition() == localPosition_ && t.localRotation() == localRotation_ &&
+         t.rotation() == rotation_;
+}
+
 void SafeSpot::Update() {
-  // Every item in the world runs this each frame: its world position is worked
-  // out once, through all its parents.
   const engine::Vec3 at = transform().position();
   if (at.y >= seaLevel) {
     timeBelow = 0.0f;
-    if (IsSafe(at)) Remember(at);
+    // Still in the pose remembered: remembering it again would change nothing,
+    // whatever the ground says, so a player standing still casts no ray.
+    if (!Unmoved(at) && IsSafe(at)) Remember(at);
     return;
   }
   timeBelow += engine::Time::deltaTime();

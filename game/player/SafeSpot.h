@@ -39,6 +39,8 @@ class SafeSpot : public engine::Component {
  private:
   bool IsSafe(engine::Vec3 at) const;
   void Remember(engine::Vec3 at);
+  // True when the pose is the one remembered, to the bit.
+  bool Unmoved(engine::Vec3 at) const;
 
   engine::Ref<engine::Transform> parent_;  // the parent when the pose was taken
   bool hadParent_ = false;
