@@ -65,7 +65,7 @@ engine::Vec2 Ground(engine::Vec3 v) {
 engine::GameObject* Autoplay::Found(const engine::Scene& scene, std::string_view path) {
   auto it =
       std::find_if(found_.begin(), found_.end(), [&](const auto& f) { return f.first == path; });
-  if (it == found_.end()) it = found_.insert(found_.end(), {path, {}});
+  if (it == found_.end()) it = found_.insert(found_.end(), {std::string(path), {}});
   const engine::GameObject* held = it->second.get();
   if (!held || held->destroying() || &held->scene() != &scene) it->second = scene.Find(path);
   return it->second.get();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,7 +61,7 @@ class Autoplay {
 
   PlayerGoalSources sources_;
   GoalBoard board_;  // the scene read when no arrow reads it
-  std::vector<std::pair<std::string_view, engine::Ref<engine::GameObject>>> found_;
+  std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> found_;
   engine::Ref<Build> build_;
   engine::Ref<Upgrade> upgrade_;
   engine::Ref<engine::Joystick> stick_;

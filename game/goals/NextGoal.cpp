@@ -225,7 +225,8 @@ std::optional<Goal> FindNextGoal(const engine::Scene& scene) {
 const GoalReading& GoalBoard::Read(const engine::Scene& scene) {
   const int frame = engine::Time::frameCount();
   // A goal destroyed since the reading is gone for the rule at once.
-  const bool goalGone = reading_.next && reading_.stations[*reading_.next].first->destroying();
+  const engine::GameObject* goal = next_.get();
+  const bool goalGone = reading_.next && (!goal || goal->destroying());
   if (scene_ == &scene && frame_ == frame && !goalGone) return reading_;
   scene_ = &scene;
   frame_ = frame;
@@ -235,6 +236,7 @@ const GoalReading& GoalBoard::Read(const engine::Scene& scene) {
   states.reserve(reading_.stations.size());
   for (const auto& [object, state] : reading_.stations) states.push_back(state);
   reading_.next = ChooseNextGoal(states, reading_.player);
+  next_ = reading_.next ? reading_.stations[*reading_.next].first : nullptr;
   return reading_;
 }
 

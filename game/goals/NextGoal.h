@@ -94,6 +94,8 @@ class GoalBoard {
  private:
   PlayerGoalSources sources_;
   GoalReading reading_;
+  // The chosen station, checked before the reading is reused.
+  engine::Ref<engine::GameObject> next_;
   const engine::Scene* scene_ = nullptr;
   int frame_ = 0;
 };
