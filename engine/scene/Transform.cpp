@@ -14,11 +14,21 @@ const std::shared_ptr<Anchor>& Transform::anchor() const {
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (positionAt_ != edits_ && ChangedSince(positionAt_)) {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionAt_ = edits_;
+  }
+  return position_;
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  if (rotationAt_ != edits_ && ChangedSince(rotationAt_)) {
+    rotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationAt_ = edits_;
+  }
+  return rotation_;
 }
 
 Vec3 Transform::lossyScale() const {

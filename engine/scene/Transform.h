@@ -126,6 +126,13 @@ class Transform {
   Vec3 localScale_{1.0f};
   uint64_t stamp_ = 0;  // edits() right after this transform's latest write
   static inline uint64_t edits_ = 0;
+  // The world pose as last worked out, and edits() then: read many times a
+  // frame through deep parents (a column of carried items), it is worked out
+  // again only after this transform or a parent was written.
+  mutable Vec3 position_{0.0f};
+  mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable uint64_t positionAt_ = 0;
+  mutable uint64_t rotationAt_ = 0;
 };
 
 }  // namespace engine

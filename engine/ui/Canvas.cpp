@@ -8,12 +8,16 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
+  const Inputs now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight};
+  if (factor_ > 0.0f && now == factorOf_) return factor_;
+  factorOf_ = now;
   const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : Screen::kReferenceWidth;
   const float refH =
       referenceResolution.y > 0.0f ? referenceResolution.y : Screen::kReferenceHeight;
   const float logW = std::log(static_cast<float>(Screen::width()) / refW);
   const float logH = std::log(static_cast<float>(Screen::height()) / refH);
-  return std::exp(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+  factor_ = std::exp(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+  return factor_;
 }
 
 Vec2 Canvas::size() const {

@@ -33,6 +33,18 @@ class Canvas : public Component {
   void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(Canvas, (), (referenceResolution, matchWidthOrHeight, sortingOrder), (), ())
+
+ private:
+  // Every laid-out control asks for the factor: it is worked out again only
+  // when the screen or the settings change.
+  struct Inputs {
+    int width = 0, height = 0;
+    Vec2 reference{0.0f};
+    float match = 0.0f;
+    bool operator==(const Inputs&) const = default;
+  };
+  mutable Inputs factorOf_;
+  mutable float factor_ = 0.0f;
 };
 
 }  // namespace engine

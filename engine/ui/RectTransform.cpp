@@ -8,40 +8,41 @@
 
 namespace engine {
 
-namespace {
-
-// A canvas with no canvas above it covers the screen.
-bool IsRootCanvas(const GameObject& object, const Canvas*& canvas) {
-  canvas = object.GetComponent<Canvas>();
-  if (!canvas) return false;
-  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-    if (t->gameObject().GetComponent<Canvas>()) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 RectTransform::Layout RectTransform::CanvasLayout(const Canvas& canvas) {
   const Vec2 size = canvas.size();
   return {{0.0f, 0.0f, size.x, size.y}, Vec2(0.0f), Vec2(canvas.scaleFactor())};
 }
 
-RectTransform::Layout RectTransform::ResolveParent(const Transform* parent) {
-  for (; parent; parent = parent->parent()) {
-    const GameObject& object = parent->gameObject();
-    const Canvas* canvas = nullptr;
-    if (IsRootCanvas(object, canvas)) return CanvasLayout(*canvas);
-    if (const auto* rt = object.GetComponent<RectTransform>()) return rt->Resolve();
+RectTransform::Layout RectTransform::ResolveAt(const Transform* at) {
+  // The root canvas is the outermost one; controls above it do not count.
+  const Transform* rootAt = nullptr;
+  const Canvas* root = nullptr;
+  for (const Transform* t = at; t; t = t->parent()) {
+    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) {
+      rootAt = t;
+      root = canvas;
+    }
   }
   // Outside any canvas: laid out directly in screen pixels.
-  return {{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+  const Layout top = root ? CanvasLayout(*root)
+                          : Layout{{0.0f, 0.0f, static_cast<float>(Screen::width()),
+                                    static_cast<float>(Screen::height())}};
+  return LayoutDown(at, rootAt, top);
+}
+
+// Each control from just below `stop` down to `t`, laid out in the one above:
+// one walk down the parents, where resolving each ancestor on its own would
+// walk those above it again for every level.
+RectTransform::Layout RectTransform::LayoutDown(const Transform* t, const Transform* stop,
+                                                const Layout& top) {
+  if (t == stop) return top;
+  const Layout above = LayoutDown(t->parent(), stop, top);
+  const auto* rt = t->gameObject().GetComponent<RectTransform>();
+  return rt ? rt->LayoutIn(above) : above;
 }
 
 RectTransform::Layout RectTransform::Resolve() const {
-  const Canvas* canvas = nullptr;
-  if (IsRootCanvas(gameObject(), canvas)) return CanvasLayout(*canvas);
-  return LayoutIn(ResolveParent(transform().parent()));
+  return ResolveAt(&transform());
 }
 
 RectTransform::Layout RectTransform::LayoutIn(const Layout& parentLayout) const {
@@ -88,7 +89,7 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::parentRect() const {
-  const Layout parent = ResolveParent(transform().parent());
+  const Layout parent = ResolveAt(transform().parent());
   return insideSafeArea ? CutToSafeArea(parent.local, parent) : parent.local;
 }
 

@@ -65,7 +65,9 @@ class RectTransform : public Component {
 
  private:
   Layout Resolve() const;
-  static Layout ResolveParent(const Transform* parent);
+  // The layout at `at`: of the control there, or passed on from above it.
+  static Layout ResolveAt(const Transform* at);
+  static Layout LayoutDown(const Transform* t, const Transform* stop, const Layout& top);
   static Rect CutToSafeArea(Rect parent, const Layout& toScreen);
 
   BOOST_DESCRIBE_CLASS(RectTransform, (),

@@ -15,6 +15,7 @@
 #include "game/economy/BuildModels.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModels.h"
+#include "game/goals/GoalArrow.h"
 #include "game/goals/GroundPath.h"
 #include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-bool Shown(const engine::Scene& scene, const char* path) {
-  engine::GameObject* object = scene.Find(path);
+bool Shown(const engine::GameObject* object) {
   return object && object->activeInHierarchy();
 }
 
@@ -78,6 +78,15 @@ engine::Vec2 Ground(engine::Vec3 v) {
 
 }  // namespace
 
+engine::GameObject* Autoplay::Found(const engine::Scene& scene, std::string_view path) {
+  auto it =
+      std::find_if(found_.begin(), found_.end(), [&](const auto& f) { return f.first == path; });
+  if (it == found_.end()) it = found_.insert(found_.end(), {std::string(path), {}});
+  const engine::GameObject* held = it->second.get();
+  if (!held || held->destroying() || &held->scene() != &scene) it->second = scene.Find(path);
+  return it->second.get();
+}
+
 void Autoplay::Release() {
   if (stickCentre_) {
     engine::InputFeed::TouchUp(kStickFinger);
@@ -118,10 +127,10 @@ bool Autoplay::TapButton(engine::GameObject* object) {
 // The idle side, as a player taps it: windows that ask for a tap, waiting
 // rewards, and the build and research shops when the money pays for a row.
 bool Autoplay::TapIdleSide(const engine::Scene& scene) {
-  if (TapButton(scene.Find("Canvas/WelcomeWindow/Collect"))) return true;
-  if (TapButton(scene.Find("Canvas/RewardWindow/Collect"))) return true;
-  auto* build = scene.FindObjectOfType<Build>();
-  auto* upgrade = scene.FindObjectOfType<Upgrade>();
+  if (TapButton(Found(scene, "Canvas/WelcomeWindow/Collect"))) return true;
+  if (TapButton(Found(scene, "Canvas/RewardWindow/Collect"))) return true;
+  auto* build = HeldOrFound(build_, scene);
+  auto* upgrade = HeldOrFound(upgrade_, scene);
   const double money = build && build->data ? build->data->moneyAmountDouble : 0.0;
   // A build row is full with a copy on each of its points, a research row at the top level.
   std::vector<int32_t> buildCaps, researchCaps;
@@ -151,17 +160,17 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
     moneyAtRowTap_ = money;
     return rowTapped_;
   };
-  if (Shown(scene, "Canvas/BuildWindow")) {
+  if (Shown(Found(scene, "Canvas/BuildWindow"))) {
     const int row = lastTapBought ? buildRow(true) : -1;
     if (row >= 0) return tapRow(build->buildButtons[static_cast<size_t>(row)]);
-    return TapButton(scene.Find("Canvas/BuildWindow/Close"));
+    return TapButton(Found(scene, "Canvas/BuildWindow/Close"));
   }
-  if (Shown(scene, "Canvas/UpgradeWindow")) {
+  if (Shown(Found(scene, "Canvas/UpgradeWindow"))) {
     const int row = lastTapBought ? researchRow(true) : -1;
     if (row >= 0) return tapRow(upgrade->upgradeButtons[static_cast<size_t>(row)]);
-    return TapButton(scene.Find("Canvas/UpgradeWindow/Close"));
+    return TapButton(Found(scene, "Canvas/UpgradeWindow/Close"));
   }
-  if (engine::GameObject* column = scene.Find("Canvas/RewardButtons")) {
+  if (engine::GameObject* column = Found(scene, "Canvas/RewardButtons")) {
     for (engine::Transform* child : column->transform().children())
       if (TapButton(&child->gameObject())) return true;
   }
@@ -171,9 +180,9 @@ bool Autoplay::TapIdleSide(const engine::Scene& scene) {
   const bool buildFirst =
       b >= 0 && (r < 0 || build->rd_Build->buildPrices[static_cast<size_t>(b)] <=
                               upgrade->rd_Upgrade->upgradePrices[static_cast<size_t>(r)]);
-  if (buildFirst && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
-  if (r >= 0 && TapButton(scene.Find("Canvas/Menu/Research"))) return true;
-  if (b >= 0 && TapButton(scene.Find("Canvas/Menu/Build"))) return true;
+  if (buildFirst && TapButton(Found(scene, "Canvas/Menu/Build"))) return true;
+  if (r >= 0 && TapButton(Found(scene, "Canvas/Menu/Research"))) return true;
+  if (b >= 0 && TapButton(Found(scene, "Canvas/Menu/Build"))) return true;
   return false;
 }
 
@@ -209,7 +218,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     return;
   }
   // A first launch shows the tutorial's pages: read them through.
-  if (TapButton(scene.Find("Canvas/Tutorial/Next"))) return;
+  if (TapButton(Found(scene, "Canvas/Tutorial/Next"))) return;
   idleFor_ += deltaTime;
   shopsRest_ -= deltaTime;
   if (idleFor_ >= kIdleSeconds) {
@@ -217,11 +226,11 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     if (TapIdleSide(scene)) {
       idleFor_ = kIdleSeconds - 0.3f;  // the window it opened is answered soon
     } else {
-      TapButton(scene.Find("Canvas/IdleButton"));
+      TapButton(Found(scene, "Canvas/IdleButton"));
     }
   }
   // The market's panel is open while the player stands at its door: sell.
-  TapButton(scene.Find("Canvas/MarketPanel/Sell"));
+  TapButton(Found(scene, "Canvas/MarketPanel/Sell"));
 
   const engine::Vec3 position = stack->transform().position();
   if (arrived_ && goal_.get()) {
@@ -241,15 +250,17 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
     goal_ = {};
   }
 
-  auto stations = ReadStations(scene);
+  // The arrow's reading when there is one: the scene is read once a frame.
+  GoalArrow* arrow = scene.live<GoalArrow>().Find([](const GoalArrow&) { return true; });
+  const GoalReading& reading = (arrow ? arrow->board() : board_).Read(scene);
+  auto stations = reading.stations;
   std::erase_if(stations, [&](const auto& s) {
     return std::any_of(resting_.begin(), resting_.end(),
                        [&](const auto& r) { return r.first.get() == s.first; });
   });
   std::vector<StationState> states;
   for (const auto& [object, state] : stations) states.push_back(state);
-  PlayerGoalState player = ReadPlayerGoalState(scene, sources_);
-  const auto chosen = ChooseNextGoal(states, player);
+  const auto chosen = ChooseNextGoal(states, reading.player);
   if (!chosen) {
     goal_ = {};
     Release();

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,8 @@ class GameObject;
 class Joystick;
 class Scene;
 }  // namespace engine
+class Build;
+class Upgrade;
 
 class Autoplay {
  public:
@@ -52,8 +56,14 @@ class Autoplay {
   bool TapButton(engine::GameObject* object);
   bool TapIdleSide(const engine::Scene& scene);
   std::array<int32_t, 12> Signature(const engine::Scene& scene);
+  // The object at a scene path, looked up again only once the one found is gone.
+  engine::GameObject* Found(const engine::Scene& scene, std::string_view path);
 
   PlayerGoalSources sources_;
+  GoalBoard board_;  // the scene read when no arrow reads it
+  std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> found_;
+  engine::Ref<Build> build_;
+  engine::Ref<Upgrade> upgrade_;
   engine::Ref<engine::Joystick> stick_;
   engine::Ref<engine::GameObject> goal_;
   bool arrived_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "game/goals/NextGoal.h"
 
 namespace {
@@ -47,9 +48,17 @@ engine::Vec2 ClearOf(engine::Vec2 at, engine::Vec2 half, const std::vector<engin
 
 }  // namespace
 
+void GoalArrow::OnEnable() {
+  scene().live<GoalArrow>().Add(this);
+}
+
+void GoalArrow::OnDisable() {
+  scene().live<GoalArrow>().Remove(this);
+}
+
 void GoalArrow::LateUpdate() {
   engine::Transform* from = player.get();
-  const auto goal = from ? FindNextGoal(scene(), sources_) : std::nullopt;
+  const auto goal = from ? board_.Next(scene()) : std::nullopt;
   engine::Vec3 toward{0.0f};
   if (goal) {
     toward = goal->state.position - from->position();

@@ -30,7 +30,13 @@ class GoalArrow : public engine::Component {
   // Shown controls the marker never covers (a hidden one is ignored).
   std::vector<engine::Ref<engine::RectTransform>> keepClearOf;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
+
+  // The next goal as read this frame; autoplay shares it rather than reading
+  // the scene again.
+  GoalBoard& board() { return board_; }
 
   BOOST_DESCRIBE_CLASS(GoalArrow, (),
                        (player, arrow, marker, markerArrow, markerDirections, distance, height,
@@ -38,5 +44,5 @@ class GoalArrow : public engine::Component {
                        (), ())
 
  private:
-  PlayerGoalSources sources_;
+  GoalBoard board_;
 };

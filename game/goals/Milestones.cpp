@@ -53,9 +53,9 @@ bool Milestones::Holds(size_t index, const engine::Scene& scene) {
       if (auto* stack = HeldOrFound(stack_, scene);
           stack && stack->ReturnCurrentCollectedCount(ResourceType::Type4) > 0)
         return true;
-      for (Giver* giver : scene.FindObjectsOfType<Giver>())
-        if (giver->collectableType == ResourceType::Type4 && !giver->GiftList.empty()) return true;
-      return false;
+      return scene.live<Giver>().Find([](const Giver& giver) {
+        return giver.collectableType == ResourceType::Type4 && !giver.GiftList.empty();
+      }) != nullptr;
     }
     case 3: {
       auto* weapon = HeldOrFound(weapon_, scene);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/combat/PlayerWeapon.h"
 #include "game/combat/Zombie.h"
 #include "game/core/IntVariable.h"
@@ -219,4 +220,29 @@ std::optional<Goal> FindNextGoal(const engine::Scene& scene, PlayerGoalSources& 
 std::optional<Goal> FindNextGoal(const engine::Scene& scene) {
   PlayerGoalSources sources;
   return FindNextGoal(scene, sources);
+}
+
+const GoalReading& GoalBoard::Read(const engine::Scene& scene) {
+  const int frame = engine::Time::frameCount();
+  // A goal destroyed since the reading is gone for the rule at once.
+  const engine::GameObject* goal = next_.get();
+  const bool goalGone = reading_.next && (!goal || goal->destroying());
+  if (scene_ == &scene && frame_ == frame && !goalGone) return reading_;
+  scene_ = &scene;
+  frame_ = frame;
+  reading_.stations = ReadStations(scene);
+  reading_.player = ReadPlayerGoalState(scene, sources_);
+  std::vector<StationState> states;
+  states.reserve(reading_.stations.size());
+  for (const auto& [object, state] : reading_.stations) states.push_back(state);
+  reading_.next = ChooseNextGoal(states, reading_.player);
+  next_ = reading_.next ? reading_.stations[*reading_.next].first : nullptr;
+  return reading_;
+}
+
+std::optional<Goal> GoalBoard::Next(const engine::Scene& scene) {
+  const GoalReading& r = Read(scene);
+  if (!r.next) return std::nullopt;
+  const auto& [object, state] = r.stations[*r.next];
+  return Goal{object, state};
 }

@@ -74,3 +74,28 @@ std::vector<std::pair<engine::GameObject*, StationState>> ReadStations(const eng
 // The rule applied to the scene: the station the player should use next.
 std::optional<Goal> FindNextGoal(const engine::Scene& scene, PlayerGoalSources& sources);
 std::optional<Goal> FindNextGoal(const engine::Scene& scene);
+
+// What the rule reads from a scene, and its answer.
+struct GoalReading {
+  std::vector<std::pair<engine::GameObject*, StationState>> stations;  // valid for the frame
+  PlayerGoalState player;
+  std::optional<size_t> next;  // index into `stations`
+};
+
+// The scene read for the next goal at most once a frame: the first to ask in
+// a frame (autoplay at the frame's start, else the arrow) reads it, and every
+// later reader that frame shares the reading. Reading every station is the
+// costly part; choosing among them again is cheap.
+class GoalBoard {
+ public:
+  const GoalReading& Read(const engine::Scene& scene);
+  std::optional<Goal> Next(const engine::Scene& scene);
+
+ private:
+  PlayerGoalSources sources_;
+  GoalReading reading_;
+  // The chosen station, checked before the reading is reused.
+  engine::Ref<engine::GameObject> next_;
+  const engine::Scene* scene_ = nullptr;
+  int frame_ = 0;
+};

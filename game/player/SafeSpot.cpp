@@ -6,11 +6,10 @@
 #include "engine/time/Time.h"
 
 void SafeSpot::Start() {
-  Remember();
+  Remember(transform().position());
 }
 
-bool SafeSpot::IsSafe() const {
-  const engine::Vec3 at = transform().position();
+bool SafeSpot::IsSafe(engine::Vec3 at) const {
   if (at.y < seaLevel) return false;
   if (!needsGround) return true;
   // From a little above, so ground the body rests on is found.
@@ -21,20 +20,30 @@ bool SafeSpot::IsSafe() const {
                                   engine::QueryTriggers::Ignore);
 }
 
-void SafeSpot::Remember() {
+void SafeSpot::Remember(engine::Vec3 at) {
   engine::Transform& t = transform();
   parent_ = t.parent();
   hadParent_ = t.parent() != nullptr;
   localPosition_ = t.localPosition();
   localRotation_ = t.localRotation();
-  position_ = t.position();
+  position_ = at;
   rotation_ = t.rotation();
 }
 
+bool SafeSpot::Unmoved(engine::Vec3 at) const {
+  const engine::Transform& t = transform();
+  return at == position_ && t.parent() == parent_.get() && (t.parent() != nullptr) == hadParent_ &&
+         t.localPosition() == localPosition_ && t.localRotation() == localRotation_ &&
+         t.rotation() == rotation_;
+}
+
 void SafeSpot::Update() {
-  if (transform().position().y >= seaLevel) {
+  const engine::Vec3 at = transform().position();
+  if (at.y >= seaLevel) {
     timeBelow = 0.0f;
-    if (IsSafe()) Remember();
+    // Still in the pose remembered: remembering it again would change nothing,
+    // whatever the ground says, so a player standing still casts no ray.
+    if (!Unmoved(at) && IsSafe(at)) Remember(at);
     return;
   }
   timeBelow += engine::Time::deltaTime();

@@ -37,8 +37,10 @@ class SafeSpot : public engine::Component {
                        (), ())
 
  private:
-  bool IsSafe() const;
-  void Remember();
+  bool IsSafe(engine::Vec3 at) const;
+  void Remember(engine::Vec3 at);
+  // True when the pose is the one remembered, to the bit.
+  bool Unmoved(engine::Vec3 at) const;
 
   engine::Ref<engine::Transform> parent_;  // the parent when the pose was taken
   bool hadParent_ = false;

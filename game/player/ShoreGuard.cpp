@@ -21,7 +21,10 @@ void ShoreGuard::FixedUpdate() {
   engine::Rigidbody* body = rb_.get();
   if (!body) return;
   engine::Vec3 v = body->velocity();
-  if (v.x == 0.0f && v.z == 0.0f) return;
+  // A body at rest keeps a residue of speed from the solver (down to
+  // denormals): far too slow to leave the ground, and not worth three rays.
+  constexpr float kStill = 1e-4f;  // metres a second
+  if (v.x * v.x + v.z * v.z < kStill * kStill) return;
   const engine::Vec3 at = transform().position();
   if (!IsWalkable(at)) return;
   const float dt = engine::Time::deltaTime();

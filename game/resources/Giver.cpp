@@ -30,6 +30,14 @@ void Giver::CheckContent(engine::ReadContext& ctx) const {
            std::to_string(kMostGifts) + " gifts a giver holds");
 }
 
+void Giver::OnEnable() {
+  scene().live<Giver>().Add(this);
+}
+
+void Giver::OnDisable() {
+  scene().live<Giver>().Remove(this);
+}
+
 void Giver::Start() {
   GiftPrefab = ReturnGiverPrefab();
   ObjectTrigger = GetComponent<::ObjectTrigger>();

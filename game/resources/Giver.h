@@ -72,6 +72,9 @@ class Giver : public engine::Component {
   engine::Ref<engine::GameObject> Canvas;
 
   void Start() override;
+  // Kept in the scene's live list, which per-frame readers use instead of a scene search.
+  void OnEnable() override;
+  void OnDisable() override;
   // Refuses a grid of more than kMostGifts (the product would overflow or take
   // all memory).
   void CheckContent(engine::ReadContext& ctx) const;

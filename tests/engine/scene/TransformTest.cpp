@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -105,6 +108,70 @@ TEST_F(TransformTest, RotateAroundAWorldAxisAddsToTheCurrentRotation) {
   t.SetEulerAngles({0, 30, 0});
   t.RotateAround(vec3::up, 60);
   ExpectNear(t.eulerAngles(), {0, 90, 0});
+}
+
+// The world pose of a deep child, read again after each kind of write above
+// it, is what working it out afresh from the local poses gives.
+TEST_F(TransformTest, TheWorldPoseFollowsEveryWriteToTheTransformOrAParent) {
+  Transform& root = Make("root");
+  Transform& middle = Make("middle", &root);
+  Transform& leaf = Make("leaf", &middle);
+  Transform& other = Make("other");
+  other.SetPosition({0, 5, 0});
+  middle.SetLocalPosition({1, 0, 0});
+  leaf.SetLocalPosition({0, 0, 1});
+  const auto fresh = [&]() {
+    Vec3 p = leaf.localPosition();
+    Quat q = leaf.localRotation();
+    for (const Transform* t = leaf.parent(); t; t = t->parent()) {
+      p = t->localPosition() + t->localRotation() * (t->localScale() * p);
+      q = t->localRotation() * q;
+    }
+    return std::pair{p, q};
+  };
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"root moved",
+       [&] {
+         root.SetPosition({3, 0, 0});
+       }},
+      {"root turned", [&] { root.SetRotation(Euler(0, 90, 0)); }},
+      {"root scaled",
+       [&] {
+         root.SetLocalScale({2, 2, 2});
+       }},
+      {"middle moved",
+       [&] {
+         middle.SetLocalPosition({0, 1, 0});
+       }},
+      {"middle turned",
+       [&] {
+         middle.SetLocalEulerAngles({90, 0, 0});
+       }},
+      {"leaf moved",
+       [&] {
+         leaf.SetLocalPosition({1, 1, 1});
+       }},
+      {"middle under other, local kept", [&] { middle.SetParent(&other, false); }},
+      {"other moved",
+       [&] {
+         other.SetPosition({0, -5, 0});
+       }},
+      {"middle to the root", [&] { middle.SetParent(nullptr); }},
+      {"leaf under root", [&] { leaf.SetParent(&root, false); }},
+      {"root turned again",
+       [&] {
+         root.Rotate({0, 45, 0});
+       }},
+  };
+  for (const auto& [what, write] : writes) {
+    SCOPED_TRACE(what);
+    (void)leaf.position();  // read before the write, so a kept one would be stale
+    (void)leaf.rotation();
+    write();
+    const auto [p, q] = fresh();
+    ExpectNear(leaf.position(), p);
+    EXPECT_NEAR(std::abs(glm::dot(leaf.rotation(), glm::normalize(q))), 1.0f, 1e-5f);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                                   testsupport::NumberName(c.match);
                          });
 
+// The factor follows every change of the screen and of the canvas's settings.
+TEST(CanvasScaleTest, FollowsTheScreenAndTheSettings) {
+  uitest::UiScene ui(1080, 1920);
+  auto* canvas = ui.canvas->GetComponent<Canvas>();
+  EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+  Screen::SetSize(540, 960);
+  EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4f);
+  EXPECT_NEAR(canvas->size().x, 1080.0f, 1e-2f);
+  canvas->referenceResolution = {540, 960};
+  EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+  Screen::SetSize(540, 1920);
+  canvas->matchWidthOrHeight = 1.0f;
+  EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-4f);
+  canvas->matchWidthOrHeight = 0.0f;
+  EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+}
+
 TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
   uitest::UiScene ui(540, 960);  // half the reference: 2 canvas units per pixel
   auto* o = ui.runtime.scene().CreateObject("Panel", &ui.canvas->transform());
@@ -86,8 +103,6 @@ TEST(RectTransformTest, SettingTheSizeKeepsTheAnchors) {
   EXPECT_FLOAT_EQ(rt->rect().width, 100.0f);
 }
 
-}  // namespace
-
 TEST(RectTransformTest, InsideSafeAreaKeepsOutOfTheNotchAndBars) {
   uitest::UiScene ui;
   Screen::SetSize(540, 960);  // 2 canvas units per pixel
@@ -127,3 +142,40 @@ TEST(RectTransformTest, SafeInsetsThatCannotBeMetAreCut) {
   Screen::SetSafeInsets({.left = std::nanf(""), .top = 0, .right = 0, .bottom = 0});
   EXPECT_EQ(Screen::safeInsets(), ScreenInsets{});
 }
+
+// A control is laid out in the controls above it up to the outermost canvas:
+// plain objects between them pass their parent's layout on, a canvas inside a
+// canvas is a control, and what lies above the root canvas or outside any
+// canvas (screen pixels) is its own frame.
+TEST(RectTransformTest, ControlsAreLaidOutThroughEveryAncestorUpToTheRootCanvas) {
+  uitest::UiScene ui(540, 960);  // 2 canvas units per pixel
+  Scene& scene = ui.runtime.scene();
+  GameObject* panel = ui.Place("Panel", 100, 200, 400, 400);
+  GameObject* group = scene.CreateObject("Group", &panel->transform());  // no RectTransform
+  GameObject* item = ui.Place("Item", 10, 20, 40, 40, group);
+  GameObject* inner = ui.Place("Inner", 50, 50, 100, 100, panel);
+  inner->AddComponent<Canvas>();
+  GameObject* deep = ui.Place("Deep", 10, 10, 20, 20, inner);
+  GameObject* holder = ui.Place("Holder", 300, 300, 10, 10);
+  holder->transform().SetParent(nullptr);
+  GameObject* second = scene.CreateObject("Second", &holder->transform());
+  second->AddComponent<Canvas>();
+  second->AddComponent<RectTransform>();
+  GameObject* onSecond = ui.Place("OnSecond", 10, 10, 20, 20, second);
+  GameObject* loose = ui.Place("Loose", 10, 20, 30, 40);
+  loose->transform().SetParent(nullptr);
+  GameObject* looseChild = ui.Place("LooseChild", 5, 5, 10, 10, loose);
+
+  const struct {
+    GameObject* control;
+    Rect screen;
+  } cases[] = {
+      {panel, {50, 100, 200, 200}}, {item, {55, 110, 20, 20}}, {deep, {80, 130, 10, 10}},
+      {onSecond, {5, 5, 10, 10}},   {loose, {10, 20, 30, 40}}, {looseChild, {15, 25, 10, 10}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.control->GetComponent<RectTransform>()->ScreenRect(), c.screen)
+        << c.control->name();
+}
+
+}  // namespace

@@ -63,4 +63,37 @@ TEST(GoalSourceTest, StationsFollowEnableDisableAndDestroyInCreationOrder) {
   EXPECT_EQ(Stations(other), (List{elsewhere}));
 }
 
+// The reading shared by the arrow and autoplay: each frame reads the scene
+// anew, and a goal destroyed mid-frame is never handed out.
+TEST(GoalSourceTest, TheSharedReadingFollowsTheSceneFrameByFrame) {
+  engine::Runtime runtime;
+  engine::Scene& scene = runtime.scene();
+  const auto station = [&](const char* name, float x) {
+    engine::GameObject* o = scene.CreateObject(name);
+    o->transform().SetPosition({x, 0, 0});
+    o->AddComponent<GoalSource>()->kind = GoalKind::Pickup;
+    return o;
+  };
+  engine::GameObject* near = station("Near", 1);
+  engine::GameObject* far = station("Far", 5);
+  engine::GameObject* farthest = station("Farthest", 9);
+  GoalBoard board;
+  runtime.Step(1.0 / 60);
+  ASSERT_TRUE(board.Next(scene));
+  EXPECT_EQ(board.Next(scene)->station, near);
+
+  // Moved away: the next frame's reading has the other one nearest.
+  near->transform().SetPosition({7, 0, 0});
+  runtime.Step(1.0 / 60);
+  EXPECT_EQ(board.Next(scene)->station, far);
+  EXPECT_EQ(board.Read(scene).stations.size(), 3u);
+
+  engine::Destroy(far);
+  ASSERT_TRUE(board.Next(scene));
+  EXPECT_EQ(board.Next(scene)->station, near);
+  farthest->GetComponent<GoalSource>()->SetEnabled(false);
+  runtime.Step(1.0 / 60);
+  EXPECT_EQ(board.Read(scene).stations.size(), 1u);
+}
+
 }  // namespace
