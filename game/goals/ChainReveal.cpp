@@ -29,13 +29,38 @@ void ChainReveal::Start() {
   PurchasableItem* before = Before();
   PurchasableItem* self = GetComponent<PurchasableItem>();
   // Either purchase brings the pad up: its own covers a save bought out of order.
-  for (PurchasableItem* item : {before, self}) {
-    if (!item) continue;
-    const int id = item->OnPurchasedEvent.AddListener([this] { Reveal(); });
-    listening_.push_back({item, id});
+  if (before)
+    listening_.push_back({before, before->OnPurchasedEvent.AddListener([this] { Reveal(); })});
+  if (self) {
+    listening_.push_back({self, self->OnPurchasedEvent.AddListener([this] {
+                            Reveal();
+                            Bought();
+                          })});
   }
   revealed = revealed || !before || before->isPurchased || (self && self->isPurchased);
   Apply(revealed);
+  if (self && self->isPurchased) Bought();
+}
+
+void ChainReveal::Bought() {
+  for (const auto& object : goneWhenBought) {
+    engine::GameObject* o = object.get();
+    if (!o || !o->activeSelf()) continue;
+    if (QuietFeedback::active()) {
+      o->SetActive(false);
+      continue;
+    }
+    engine::Transform& t = o->transform();
+    const engine::Vec3 size = t.localScale();
+    engine::tween::Scale(t, size * kSeed, growSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([gone = object, size] {
+          if (engine::GameObject* g = gone.get()) {
+            g->SetActive(false);
+            g->transform().SetLocalScale(size);
+          }
+        });
+  }
 }
 
 void ChainReveal::OnDestroy() {

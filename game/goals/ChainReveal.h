@@ -6,7 +6,8 @@
 // there to touch. When the one before is bought it comes up: the objects grow
 // in and the price tags among them pop in. A state put back from a save shows
 // it at once. An unlock with nothing before it, or bought already, shows from
-// the start.
+// the start. Once the unlock itself is bought, `goneWhenBought` (the pad the
+// player paid on) shrinks away: the bought place shows what was bought.
 
 #include <boost/describe.hpp>
 #include <vector>
@@ -26,6 +27,7 @@ class ChainReveal : public engine::Component {
   static constexpr int executionOrder = 10;
 
   std::vector<engine::Ref<engine::GameObject>> objects;  // hidden until revealed
+  std::vector<engine::Ref<engine::GameObject>> goneWhenBought;
   float growSeconds = 0.5f;
   bool revealed = false;
 
@@ -33,10 +35,12 @@ class ChainReveal : public engine::Component {
   void OnDestroy() override;
   void Reveal();
 
-  BOOST_DESCRIBE_CLASS(ChainReveal, (), (objects, growSeconds, revealed, Reveal), (), ())
+  BOOST_DESCRIBE_CLASS(ChainReveal, (), (objects, goneWhenBought, growSeconds, revealed, Reveal),
+                       (), ())
 
  private:
   void Apply(bool shown);
+  void Bought();
   PurchasableItem* Before() const;
 
   struct Listening {

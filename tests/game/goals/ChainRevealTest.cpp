@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -27,7 +28,13 @@ class ChainRevealTest : public gametest::GameFixture {
   bool Shown(const char* path) {
     const ChainReveal* reveal = Get<ChainReveal>(path);
     bool objects = true;
-    for (const auto& o : reveal->objects) objects = objects && o->activeSelf();
+    const bool bought = Item(path)->isPurchased;
+    for (const auto& o : reveal->objects) {
+      const bool gone =
+          bought && std::find(reveal->goneWhenBought.begin(), reveal->goneWhenBought.end(), o) !=
+                        reveal->goneWhenBought.end();
+      if (!gone) objects = objects && o->activeSelf();
+    }
     const bool touchable = Get<engine::Collider>(path)->isActiveAndEnabled();
     EXPECT_EQ(objects, touchable) << path << " is half shown";
     EXPECT_EQ(objects, reveal->revealed) << path;
@@ -101,6 +108,10 @@ TEST_F(ChainRevealTest, AHiddenPadTakesNothingThenComesUpWhenTheOneBeforeIsBough
   EXPECT_TRUE(stand->isPurchased);
   EXPECT_EQ(coins->Value(), 100 - price);
   EXPECT_TRUE(Shown("BackpackI/Pad"));
+  // The pad paid on shrinks away and leaves the stand.
+  Frames(40);
+  EXPECT_FALSE(Find("Stand/Pad/Slab")->activeSelf());
+  EXPECT_NEAR(slab.localScale().x, slabSize.x, 1e-4f) << "put back for a later look";
 }
 
 TEST_F(ChainRevealTest, ARestartShowsWhatTheSaveRevealedAtOnce) {
@@ -109,6 +120,7 @@ TEST_F(ChainRevealTest, ARestartShowsWhatTheSaveRevealedAtOnce) {
   Item("Farm/Patch")->OnPurchased();
   // Bought out of order by a save from before the chain was hidden.
   Item("Stand/Pad")->OnPurchased();
+  Item("Cliff/Platform")->OnPurchased();
   Frames(2);
   Restart();
   Open();
@@ -116,6 +128,8 @@ TEST_F(ChainRevealTest, ARestartShowsWhatTheSaveRevealedAtOnce) {
   EXPECT_TRUE(Shown("Press/Ground")) << "after the bought patch";
   EXPECT_FALSE(Shown("Hill/TurbinePlot"));
   EXPECT_TRUE(Shown("Stand/Pad")) << "bought itself";
+  EXPECT_FALSE(Find("Stand/Pad/Slab")->activeSelf()) << "its pad gone at once";
+  EXPECT_TRUE(Find("Cliff/Platform/Slab")->activeSelf()) << "a slab that is the bought floor stays";
   EXPECT_TRUE(Shown("BackpackI/Pad")) << "after the bought stand";
   EXPECT_EQ(Find("BackpackI/Pad/Slab")->transform().localScale(),
             Find("BackpackII/Pad/Slab")->transform().localScale())
