@@ -19,6 +19,7 @@
 #include "game/goals/GroundPath.h"
 #include "game/goals/HeldLookup.h"
 #include "game/goals/NextGoal.h"
+#include "game/goals/RaceLine.h"
 #include "game/player/ShoreGuard.h"
 #include "game/resources/PlayerCollectable.h"
 #include "game/resources/PurchasableItem.h"
@@ -204,6 +205,21 @@ std::array<int32_t, 12> Autoplay::Signature(const engine::Scene& scene) {
   return s;
 }
 
+// On the race track (the garage's pad took the player there): drive its laps,
+// then back to the island.
+void Autoplay::DriveRace(const engine::Scene& scene) {
+  engine::GameObject* track = Found(scene, "Race");
+  const auto* race = track ? track->GetComponent<engine::RaceCheckpointManager>() : nullptr;
+  if (!race) return;
+  if (race->finished) {
+    TapButton(Found(scene, "Canvas/Back"));
+    return;
+  }
+  engine::GameObject* racer = race->racer.get();
+  if (auto* car = racer ? racer->GetComponent<engine::VehicleController>() : nullptr)
+    SteerAlongTrack(*race, *car);
+}
+
 void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
   liftedThisFrame_ = false;
   if (tapDown_) engine::InputFeed::TouchUp(kTapFinger);
@@ -215,6 +231,7 @@ void Autoplay::Apply(const engine::Scene& scene, float deltaTime) {
   auto* stack = HeldOrFound(sources_.stack, scene);
   if (!stack) {
     Release();
+    DriveRace(scene);
     return;
   }
   // A first launch shows the tutorial's pages: read them through.

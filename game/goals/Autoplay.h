@@ -55,6 +55,7 @@ class Autoplay {
   void Release();
   bool TapButton(engine::GameObject* object);
   bool TapIdleSide(const engine::Scene& scene);
+  void DriveRace(const engine::Scene& scene);
   std::array<int32_t, 12> Signature(const engine::Scene& scene);
   // The object at a scene path, looked up again only once the one found is gone.
   engine::GameObject* Found(const engine::Scene& scene, std::string_view path);
