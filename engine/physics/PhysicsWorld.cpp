@@ -66,6 +66,25 @@ struct TriggerDispatcher : btCollisionDispatcher {
   }
 };
 
+// Bullet's world, without the per-body motion prediction for continuous
+// collision while no body asks for it (none does unless given a CCD threshold):
+// that pass would find nothing and costs a pose integration per body per step.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
+        return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      }
+    }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+    }
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -73,7 +92,7 @@ struct PhysicsWorld::Impl {
   TriggerDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
 
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
@@ -86,6 +105,9 @@ struct PhysicsWorld::Impl {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Static entries keep their boxes: Sync updates one when code moves it.
     world.setForceUpdateAllAabbs(false);
+    // New pairs found once per step, tree against tree, rather than one tree
+    // search per moved body as it moves.
+    broadphase.m_deferedcollide = true;
     dispatcher.setNearCallback(&TriggerDispatcher::Near);
     dispatcher.events = &events;
     // Deterministic: no randomised solver order, one thread.
@@ -253,7 +275,8 @@ struct PhysicsWorld::Impl {
         Place(*c);
         continue;
       }
-      if (c->entry_ && !c->entry_->dirty && c->shape() != c->built_) c->entry_->dirty = true;
+      // The shape first: the entry is another object to fetch, and seldom dirty.
+      if (c->entry_ && c->shape() != c->built_) c->entry_->dirty = true;
     }
     // A query after a sync with no transform written since: the poses Bullet holds
     // are current, and only edits of the components themselves need a look (a
@@ -348,6 +371,11 @@ struct PhysicsWorld::Impl {
     body.clearForces();
     body.setLinearVelocity(ToBt(rb.velocity_));
     body.setAngularVelocity(ToBt(rb.angularVelocity_));
+    // The gyroscopic term is zero for a body that does not spin; Bullet would
+    // still work it out (an inertia solve per body per step).
+    const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(rb.angularVelocity_ == Vec3(0.0f) ? body.getFlags() & ~gyro
+                                                    : body.getFlags() | gyro);
   }
 
   static Vec3 ClampAngular(Vec3 w, float maxW) {
