@@ -13,20 +13,20 @@ const std::shared_ptr<Anchor>& Transform::anchor() const {
   return owner_->anchor();
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vec3 Transform::PositionUnderParent() const {
+  return parent_->TransformPoint(localPosition_);
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+Quat Transform::RotationUnderParent() const {
+  return glm::normalize(parent_->rotation() * localRotation_);
 }
 
 Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::SetPosition(const Vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Transform::SetPositionUnderParent(const Vec3& world) {
+  localPosition_ = parent_->InverseTransformPoint(world);
   Edited();
 }
 
@@ -42,18 +42,6 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 
 void Transform::RotateAround(const Vec3& worldAxis, float degrees) {
   SetRotation(AngleAxis(degrees, worldAxis) * rotation());
-}
-
-void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
-  const Vec3 d = target - position();
-  if (glm::dot(d, d) < 1e-12f) return;
-  // A look rotation is already unit length: at the root it needs no second pass.
-  if (!parent_) {
-    localRotation_ = LookRotation(d, worldUp);
-    Edited();
-    return;
-  }
-  SetRotation(LookRotation(d, worldUp));
 }
 
 Mat4 Transform::localToWorldMatrix() const {
