@@ -108,6 +108,9 @@ struct PhysicsWorld::Impl {
     // New pairs found once per step, tree against tree, rather than one tree
     // search per moved body as it moves.
     broadphase.m_deferedcollide = true;
+    // Moving leaves grow half their size ahead: re-inserted every few steps
+    // rather than every step.
+    broadphase.setVelocityPrediction(0.5f);
     dispatcher.setNearCallback(&TriggerDispatcher::Near);
     dispatcher.events = &events;
     // Deterministic: no randomised solver order, one thread.
@@ -324,6 +327,8 @@ struct PhysicsWorld::Impl {
       const btTransform pose = Pose(p, q);
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
+      // The world inertia follows the pose (Bullet updates it as it moves the body).
+      body.updateInertiaTensor();
       if (e.kinematic && dt > 0.0f) body.setLinearVelocity(ToBt((p - e.position) / dt));
       e.position = p;
       e.rotation = q;
@@ -354,14 +359,14 @@ struct PhysicsWorld::Impl {
     // and |ω| capped, so the pose advances at the capped speed. Gravity and contacts
     // are Bullet's, in the step itself.
     e.stepVelocity = rb.velocity_;
-    body.updateInertiaTensor();
     const float mass = Rigidbody::UsableMass(rb.mass);
     Vec3 v = rb.velocity_ * (1.0f / (1.0f + dt * std::max(rb.drag, 0.0f)));
     Vec3 w = rb.angularVelocity_ * (1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f)));
     v += (rb.force_ / mass + rb.acceleration_) * dt;
-    const btMatrix3x3 invInertia = body.getInvInertiaTensorWorld();
-    w += FromBt(invInertia * ToBt(rb.torque_ * dt + rb.torqueImpulse_)) +
-         rb.angularAcceleration_ * dt;
+    Vec3 spin = rb.angularAcceleration_ * dt;
+    const Vec3 turn = rb.torque_ * dt + rb.torqueImpulse_;
+    if (turn != Vec3(0.0f)) spin = FromBt(body.getInvInertiaTensorWorld() * ToBt(turn)) + spin;
+    w += spin;
     rb.force_ = rb.acceleration_ = rb.torque_ = rb.angularAcceleration_ = rb.torqueImpulse_ =
         Vec3(0.0f);
     v *= FromBt(body.getLinearFactor());
