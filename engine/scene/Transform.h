@@ -76,9 +76,11 @@ class Transform {
   void LookAt(const Vec3& target, const Vec3& worldUp = vec3::up) {
     const Vec3 d = target - position();
     if (glm::dot(d, d) < 1e-12f) return;
+    Quat q;
+    if (!(worldUp == vec3::up && LookRotationWorldUp(d, q))) q = LookRotation(d, worldUp);
     // A look rotation is already unit length: at the root it needs no second pass.
-    if (parent_) return SetRotation(LookRotation(d, worldUp));
-    localRotation_ = LookRotation(d, worldUp);
+    if (parent_) return SetRotation(q);
+    localRotation_ = q;
     Edited();
   }
   void LookAt(const Transform& target, const Vec3& worldUp = vec3::up) {
