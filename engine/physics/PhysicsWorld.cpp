@@ -105,12 +105,9 @@ struct PhysicsWorld::Impl {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Static entries keep their boxes: Sync updates one when code moves it.
     world.setForceUpdateAllAabbs(false);
-    // New pairs found once per step, tree against tree, rather than one tree
-    // search per moved body as it moves.
-    broadphase.m_deferedcollide = true;
-    // Moving leaves grow half their size ahead: re-inserted every few steps
-    // rather than every step.
-    broadphase.setVelocityPrediction(0.5f);
+    // A moving leaf grows ahead of its motion, so that it is re-inserted, and
+    // searched for new pairs, every few steps rather than every step.
+    broadphase.setVelocityPrediction(1.0f);
     dispatcher.setNearCallback(&TriggerDispatcher::Near);
     dispatcher.events = &events;
     // Deterministic: no randomised solver order, one thread.
