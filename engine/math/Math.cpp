@@ -66,33 +66,10 @@ Quat LookRotationGeneral(const Vec3& forward, const Vec3& up) {
 }
 }  // namespace
 
-// With world up (the walkers' and the cameras' case, every frame) the rotation is
-// a yaw about y after a pitch about x, q = qy * qx. Each half angle comes from
-// its unnormalised (cos, sin) pair as (1 + cos, sin), or as the parallel
-// (sin, 1 - cos) where 1 + cos would cancel: no basis, no matrix, and one
-// normalisation for the whole product.
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
-  if (up != vec3::up) return LookRotationGeneral(forward, up);
-  const Vec3 d = forward;
-  const float flat2 = d.x * d.x + d.z * d.z;
-  const float length2 = flat2 + d.y * d.y;
-  // Up to 1e-5 a direction counts as zero (see Normalized): the identity. Beyond
-  // 1e5 the products below could overflow; near vertical the yaw is undefined.
-  // The general path takes those.
-  if (!(length2 > 1e-10f && length2 < 1e10f && flat2 > 1e-12f * length2)) {
-    return LookRotationGeneral(forward, up);
-  }
-  const float flat = std::sqrt(flat2);
-  const float length = std::sqrt(length2);
-  // Yaw: cos = d.z / flat, sin = d.x / flat.
-  const bool ahead = d.z >= 0.0f;
-  const float a = ahead ? flat + d.z : d.x;
-  const float b = ahead ? d.x : flat - d.z;
-  // Pitch: cos = flat / length, sin = -d.y / length.
-  const float c = length + flat;
-  const float e = -d.y;
-  const float scale = 1.0f / std::sqrt((a * a + b * b) * (c * c + e * e));
-  return Quat(a * c * scale, a * e * scale, b * c * scale, -b * e * scale);
+  Quat q;
+  if (up == vec3::up && LookRotationWorldUp(forward, q)) return q;
+  return LookRotationGeneral(forward, up);
 }
 
 float Angle(const Quat& a, const Quat& b) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -56,6 +57,32 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 // The rotation whose forward (+z) is `forward`, keeping `up` as close to up as possible.
 // The identity for a zero direction.
 Quat LookRotation(const Vec3& forward, const Vec3& up = vec3::up);
+
+// LookRotation with world up, inline for the per-frame callers (Transform::LookAt).
+// With world up the rotation is a yaw about y after a pitch about x, q = qy * qx.
+// Each half angle comes from its unnormalised (cos, sin) pair as (1 + cos, sin),
+// or as the parallel (sin, 1 - cos) where 1 + cos would cancel: no basis, no
+// matrix, and one normalisation for the whole product. False, with `out` untouched,
+// where LookRotation's general path is needed.
+inline bool LookRotationWorldUp(const Vec3& d, Quat& out) {
+  const float flat2 = d.x * d.x + d.z * d.z;
+  const float length2 = flat2 + d.y * d.y;
+  // Up to 1e-5 a direction counts as zero (see Normalized): the identity. Beyond
+  // 1e5 the products below could overflow; near vertical the yaw is undefined.
+  if (!(length2 > 1e-10f && length2 < 1e10f && flat2 > 1e-12f * length2)) return false;
+  const float flat = std::sqrt(flat2);
+  const float length = std::sqrt(length2);
+  // Yaw: cos = d.z / flat, sin = d.x / flat.
+  const bool ahead = d.z >= 0.0f;
+  const float a = ahead ? flat + d.z : d.x;
+  const float b = ahead ? d.x : flat - d.z;
+  // Pitch: cos = flat / length, sin = -d.y / length.
+  const float c = length + flat;
+  const float e = -d.y;
+  const float scale = 1.0f / std::sqrt((a * a + b * b) * (c * c + e * e));
+  out = Quat(a * c * scale, a * e * scale, b * c * scale, -b * e * scale);
+  return true;
+}
 // Angle in degrees between two rotations.
 float Angle(const Quat& a, const Quat& b);
 // Angle in degrees between two directions.

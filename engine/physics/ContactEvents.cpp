@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
@@ -47,17 +48,18 @@ void ForEachPart(PhysicsEntry& e, Fn&& fn) {
   }
 }
 
-enum class Phase { Enter, Stay, Exit };
+using Phase = ContactEvents::Phase;
 
-// The objects whose components hear about `self`: its own, and its body's.
-template <class Fn>
-void ForEachListener(Collider& self, Fn&& fn) {
-  auto deliver = [&fn](GameObject& object) {
+// The live components that hear about `self` (of the kind `hears` picks): on
+// its own object, and on its body's.
+template <class Hears, class Fn>
+void ForEachListener(Collider& self, Hears&& hears, Fn&& fn) {
+  auto deliver = [&](GameObject& object) {
     const auto& list = object.components();
     const size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
       Component* c = list[i].get();
-      if (c->isActiveAndEnabled() && !c->destroying()) fn(*c);
+      if (hears(c->type()) && c->isActiveAndEnabled() && !c->destroying()) fn(*c);
     }
   };
   deliver(self.gameObject());
@@ -66,8 +68,15 @@ void ForEachListener(Collider& self, Fn&& fn) {
   }
 }
 
+bool HearsTriggers(const ComponentType& t) {
+  return t.hearsTriggers;
+}
+bool HearsCollisions(const ComponentType& t) {
+  return t.hearsCollisions;
+}
+
 void DeliverTrigger(Phase phase, Collider& self, Collider& other) {
-  ForEachListener(self, [&](Component& c) {
+  ForEachListener(self, HearsTriggers, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
         Guarded("OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
@@ -83,20 +92,26 @@ void DeliverTrigger(Phase phase, Collider& self, Collider& other) {
 }
 
 void DeliverContact(Phase phase, Collider& self, Collider& other,
-                    const std::vector<ContactPoint>& points, bool flip) {
+                    std::span<const ContactPoint> points, bool flip) {
+  // Made for the first listener: most bodies have none.
   Collision record;
-  record.collider = &other;
-  record.gameObject = &other.gameObject();
-  record.rigidbody = other.attachedRigidbody();
-  record.relativeVelocity = PhysicsEntry::StepVelocity(other) - PhysicsEntry::StepVelocity(self);
-  record.contacts = points;
-  if (flip) {
-    for (ContactPoint& p : record.contacts) {
-      p.normal = -p.normal;
-      std::swap(p.thisCollider, p.otherCollider);
+  bool made = false;
+  ForEachListener(self, HearsCollisions, [&](Component& c) {
+    if (!made) {
+      made = true;
+      record.collider = &other;
+      record.gameObject = &other.gameObject();
+      record.rigidbody = other.attachedRigidbody();
+      record.relativeVelocity =
+          PhysicsEntry::StepVelocity(other) - PhysicsEntry::StepVelocity(self);
+      record.contacts.assign(points.begin(), points.end());
+      if (flip) {
+        for (ContactPoint& p : record.contacts) {
+          p.normal = -p.normal;
+          std::swap(p.thisCollider, p.otherCollider);
+        }
+      }
     }
-  }
-  ForEachListener(self, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
         Guarded("OnCollisionEnter", [&] { c.OnCollisionEnter(record); });
@@ -112,7 +127,7 @@ void DeliverContact(Phase phase, Collider& self, Collider& other,
 }
 
 void DeliverPair(Phase phase, PairKind kind, Collider& a, Collider& b,
-                 const std::vector<ContactPoint>& points) {
+                 std::span<const ContactPoint> points) {
   if (kind == PairKind::Trigger) {
     DeliverTrigger(phase, a, b);
     DeliverTrigger(phase, b, a);
@@ -202,48 +217,42 @@ void ContactEvents::Collect(btCollisionDispatcher& dispatcher) {
 }
 
 void ContactEvents::Deliver() {
-  std::vector<Pair>& now = collected_;
-  struct Event {
-    Phase phase;
-    PairKind kind;
-    Collider* a;
-    Collider* b;
-    size_t points;  // index into `now` for contacts, or npos
+  const std::vector<Pair>& now = collected_;
+  // Contacts' points are copied aside: a handler may end pairs of the new set.
+  events_.clear();
+  points_.clear();
+  auto add = [this](Phase phase, const Pair& p) {
+    const size_t first = points_.size();
+    points_.insert(points_.end(), p.points.begin(), p.points.end());
+    events_.push_back({phase, p.kind, p.a, p.b, first, p.points.size()});
   };
-  constexpr size_t kNone = static_cast<size_t>(-1);
-  std::vector<Event> events;
-  std::vector<Pair> endedNow;
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {
     if (j == now.size() || (i < pairs_.size() && pairs_[i].key() < now[j].key())) {
-      endedNow.push_back(std::move(pairs_[i]));
-      events.push_back(
-          {Phase::Exit, endedNow.back().kind, endedNow.back().a, endedNow.back().b, kNone});
+      events_.push_back({Phase::Exit, pairs_[i].kind, pairs_[i].a, pairs_[i].b, 0, 0});
       ++i;
     } else if (i == pairs_.size() || now[j].key() < pairs_[i].key()) {
-      events.push_back({Phase::Enter, now[j].kind, now[j].a, now[j].b, j});
+      add(Phase::Enter, now[j]);
       ++j;
     } else {
-      events.push_back({Phase::Stay, now[j].kind, now[j].a, now[j].b, j});
+      add(Phase::Stay, now[j]);
       ++i;
       ++j;
     }
   }
   // The new set is current before anyone hears of it, so a handler that disables
   // a collider ends the right pairs.
-  std::vector<Pair> delivered = now;
-  pairs_.swap(now);
+  pairs_.swap(collected_);
   std::vector<EndedPair> ended;
   ended.swap(ended_);
 
-  static const std::vector<ContactPoint> kNoPoints;
   for (EndedPair& p : ended) {
     Collider* a = p.a.get();
     Collider* b = p.b.get();
-    if (a && b) DeliverPair(Phase::Exit, p.kind, *a, *b, kNoPoints);
+    if (a && b) DeliverPair(Phase::Exit, p.kind, *a, *b, {});
   }
-  for (const Event& ev : events) {
-    const auto& points = ev.points == kNone ? kNoPoints : delivered[ev.points].points;
+  for (const Event& ev : events_) {
+    const std::span<const ContactPoint> points(points_.data() + ev.firstPoint, ev.pointCount);
     DeliverPair(ev.phase, ev.kind, *ev.a, *ev.b, points);
   }
 }

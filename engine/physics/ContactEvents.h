@@ -20,6 +20,7 @@ struct PhysicsEntry;
 class ContactEvents {
  public:
   enum class PairKind { Trigger, Contact };
+  enum class Phase { Enter, Stay, Exit };
 
   struct Pair {
     uint64_t idA = 0, idB = 0;
@@ -56,10 +57,21 @@ class ContactEvents {
     PairKind kind;
   };
 
+  struct Event {
+    Phase phase;
+    PairKind kind;
+    Collider* a;
+    Collider* b;
+    size_t firstPoint, pointCount;  // in points_
+  };
+
   std::vector<Pair> pairs_;  // overlapping after the latest step, sorted by key
   std::vector<EndedPair> ended_;
   std::vector<Pair> collected_;     // the set Collect found, until Deliver
   std::vector<Pair> triggerPairs_;  // found by the overlap test during this step
+  // Deliver's calls, kept between steps so that a step allocates nothing.
+  std::vector<Event> events_;
+  std::vector<ContactPoint> points_;
 };
 
 }  // namespace engine

@@ -66,6 +66,25 @@ struct TriggerDispatcher : btCollisionDispatcher {
   }
 };
 
+// Bullet's world, without the per-body motion prediction for continuous
+// collision while no body asks for it (none does unless given a CCD threshold):
+// that pass would find nothing and costs a pose integration per body per step.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
+        return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      }
+    }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+    }
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -73,7 +92,7 @@ struct PhysicsWorld::Impl {
   TriggerDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
 
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
@@ -86,6 +105,9 @@ struct PhysicsWorld::Impl {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Static entries keep their boxes: Sync updates one when code moves it.
     world.setForceUpdateAllAabbs(false);
+    // A moving leaf grows ahead of its motion, so that it is re-inserted, and
+    // searched for new pairs, every few steps rather than every step.
+    broadphase.setVelocityPrediction(1.0f);
     dispatcher.setNearCallback(&TriggerDispatcher::Near);
     dispatcher.events = &events;
     // Deterministic: no randomised solver order, one thread.
@@ -253,7 +275,8 @@ struct PhysicsWorld::Impl {
         Place(*c);
         continue;
       }
-      if (c->entry_ && !c->entry_->dirty && c->shape() != c->built_) c->entry_->dirty = true;
+      // The shape first: the entry is another object to fetch, and seldom dirty.
+      if (c->entry_ && c->shape() != c->built_) c->entry_->dirty = true;
     }
     // A query after a sync with no transform written since: the poses Bullet holds
     // are current, and only edits of the components themselves need a look (a
@@ -301,6 +324,8 @@ struct PhysicsWorld::Impl {
       const btTransform pose = Pose(p, q);
       body.setWorldTransform(pose);
       body.setInterpolationWorldTransform(pose);
+      // The world inertia follows the pose (Bullet updates it as it moves the body).
+      body.updateInertiaTensor();
       if (e.kinematic && dt > 0.0f) body.setLinearVelocity(ToBt((p - e.position) / dt));
       e.position = p;
       e.rotation = q;
@@ -331,14 +356,14 @@ struct PhysicsWorld::Impl {
     // and |ω| capped, so the pose advances at the capped speed. Gravity and contacts
     // are Bullet's, in the step itself.
     e.stepVelocity = rb.velocity_;
-    body.updateInertiaTensor();
     const float mass = Rigidbody::UsableMass(rb.mass);
     Vec3 v = rb.velocity_ * (1.0f / (1.0f + dt * std::max(rb.drag, 0.0f)));
     Vec3 w = rb.angularVelocity_ * (1.0f / (1.0f + dt * std::max(rb.angularDrag, 0.0f)));
     v += (rb.force_ / mass + rb.acceleration_) * dt;
-    const btMatrix3x3 invInertia = body.getInvInertiaTensorWorld();
-    w += FromBt(invInertia * ToBt(rb.torque_ * dt + rb.torqueImpulse_)) +
-         rb.angularAcceleration_ * dt;
+    Vec3 spin = rb.angularAcceleration_ * dt;
+    const Vec3 turn = rb.torque_ * dt + rb.torqueImpulse_;
+    if (turn != Vec3(0.0f)) spin = FromBt(body.getInvInertiaTensorWorld() * ToBt(turn)) + spin;
+    w += spin;
     rb.force_ = rb.acceleration_ = rb.torque_ = rb.angularAcceleration_ = rb.torqueImpulse_ =
         Vec3(0.0f);
     v *= FromBt(body.getLinearFactor());
@@ -348,6 +373,11 @@ struct PhysicsWorld::Impl {
     body.clearForces();
     body.setLinearVelocity(ToBt(rb.velocity_));
     body.setAngularVelocity(ToBt(rb.angularVelocity_));
+    // The gyroscopic term is zero for a body that does not spin; Bullet would
+    // still work it out (an inertia solve per body per step).
+    const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(rb.angularVelocity_ == Vec3(0.0f) ? body.getFlags() & ~gyro
+                                                    : body.getFlags() | gyro);
   }
 
   static Vec3 ClampAngular(Vec3 w, float maxW) {

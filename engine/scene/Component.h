@@ -40,6 +40,10 @@ struct ComponentType {
   bool hasFixedUpdate = false;
   bool hasUpdate = false;
   bool hasLateUpdate = false;
+  // Whether the type overrides any OnTrigger* / OnCollision* hook: the physics
+  // world calls only those that do.
+  bool hearsTriggers = false;
+  bool hearsCollisions = false;
   // Calls a described method that takes no argument by name; false when the type
   // has none of that name (delayed calls by name use it).
   bool (*callByName)(Component&, std::string_view) = nullptr;
@@ -187,6 +191,12 @@ const ComponentType& ComponentType::Of() {
       !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
       !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
       !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>,
+      !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+          !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+          !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>,
+      !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+          !std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> ||
+          !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>,
       &CallDescribedMethod<T>,
       {},
   };

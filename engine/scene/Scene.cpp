@@ -217,7 +217,8 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name) {
+template <class Hook>
+void Scene::RunPhase(PhaseList& list, bool& dirty, Hook hook, const char* name) {
   if (dirty) {
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     dirty = false;
@@ -226,22 +227,25 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), co
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { (c->*hook)(); });
+    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { hook(*c); });
   }
 }
 
 void Scene::RunFixedUpdate() {
-  RunPhase(fixedUpdate_, fixedDirty_, &Component::FixedUpdate, "FixedUpdate");
+  RunPhase(
+      fixedUpdate_, fixedDirty_, [](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
 }
 void Scene::RunPhysicsStep(float seconds) {
   if (physics_) physics_->Step(seconds);
 }
 
 void Scene::RunUpdate() {
-  RunPhase(update_, updateDirty_, &Component::Update, "Update");
+  RunPhase(
+      update_, updateDirty_, [](Component& c) { c.Update(); }, "Update");
 }
 void Scene::RunLateUpdate() {
-  RunPhase(lateUpdate_, lateDirty_, &Component::LateUpdate, "LateUpdate");
+  RunPhase(
+      lateUpdate_, lateDirty_, [](Component& c) { c.LateUpdate(); }, "LateUpdate");
 }
 
 std::vector<Component*> Scene::AwakeComponents() const {

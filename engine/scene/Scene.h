@@ -152,7 +152,9 @@ class Scene {
   void Reparent(Transform& child, Transform* parent);
   void QueueStart(Component& c);
   void FlushBatch();
-  void RunPhase(PhaseList& list, bool& dirty, void (Component::*hook)(), const char* name);
+  // `hook` calls the phase's method on a component.
+  template <class Hook>
+  void RunPhase(PhaseList& list, bool& dirty, Hook hook, const char* name);
   // Every awake component that is not being destroyed, in execution order.
   std::vector<Component*> AwakeComponents() const;
   void SweepDestroyed();

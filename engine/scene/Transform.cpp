@@ -13,8 +13,9 @@ const std::shared_ptr<Anchor>& Transform::anchor() const {
   return owner_->anchor();
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
+// The world pose under a parent is kept until this transform or one above it is
+// written (the edit stamps say so).
+Vec3 Transform::PositionUnderParent() const {
   if (positionAt_ != edits_ && ChangedSince(positionAt_)) {
     position_ = parent_->TransformPoint(localPosition_);
     positionAt_ = edits_;
@@ -22,8 +23,7 @@ Vec3 Transform::position() const {
   return position_;
 }
 
-Quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
+Quat Transform::RotationUnderParent() const {
   if (rotationAt_ != edits_ && ChangedSince(rotationAt_)) {
     rotation_ = glm::normalize(parent_->rotation() * localRotation_);
     rotationAt_ = edits_;
@@ -35,8 +35,8 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::SetPosition(const Vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Transform::SetPositionUnderParent(const Vec3& world) {
+  localPosition_ = parent_->InverseTransformPoint(world);
   Edited();
 }
 
@@ -52,18 +52,6 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 
 void Transform::RotateAround(const Vec3& worldAxis, float degrees) {
   SetRotation(AngleAxis(degrees, worldAxis) * rotation());
-}
-
-void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
-  const Vec3 d = target - position();
-  if (glm::dot(d, d) < 1e-12f) return;
-  // A look rotation is already unit length: at the root it needs no second pass.
-  if (!parent_) {
-    localRotation_ = LookRotation(d, worldUp);
-    Edited();
-    return;
-  }
-  SetRotation(LookRotation(d, worldUp));
 }
 
 Mat4 Transform::localToWorldMatrix() const {

@@ -47,11 +47,17 @@ class Transform {
     Edited();
   }
 
-  Vec3 position() const;
-  Quat rotation() const;
+  // At the root (most moving things) the world pose is the local one: read and
+  // written here, without a call.
+  Vec3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+  Quat rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
   // Scale composed from the parents' scales, ignoring their rotations.
   Vec3 lossyScale() const;
-  void SetPosition(const Vec3& world);
+  void SetPosition(const Vec3& world) {
+    if (parent_) return SetPositionUnderParent(world);
+    localPosition_ = world;
+    Edited();
+  }
   void SetRotation(const Quat& world);
   Vec3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
@@ -67,7 +73,16 @@ class Transform {
   // Turns by `degrees` about an axis given in world space.
   void RotateAround(const Vec3& worldAxis, float degrees);
   // Points forward at `target`, with `worldUp` as close to up as possible.
-  void LookAt(const Vec3& target, const Vec3& worldUp = vec3::up);
+  void LookAt(const Vec3& target, const Vec3& worldUp = vec3::up) {
+    const Vec3 d = target - position();
+    if (glm::dot(d, d) < 1e-12f) return;
+    Quat q;
+    if (!(worldUp == vec3::up && LookRotationWorldUp(d, q))) q = LookRotation(d, worldUp);
+    // A look rotation is already unit length: at the root it needs no second pass.
+    if (parent_) return SetRotation(q);
+    localRotation_ = q;
+    Edited();
+  }
   void LookAt(const Transform& target, const Vec3& worldUp = vec3::up) {
     LookAt(target.position(), worldUp);
   }
@@ -117,6 +132,9 @@ class Transform {
   friend class GameObject;
   void Detach();
   void Edited() { stamp_ = ++edits_; }
+  Vec3 PositionUnderParent() const;
+  Quat RotationUnderParent() const;
+  void SetPositionUnderParent(const Vec3& world);
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

@@ -263,6 +263,35 @@ TEST_F(PhysicsWorldTest, FallingBoxHitsGroundOnceThenTouchesUntilGroundGoes) {
   EXPECT_EQ(Of("crate").front(), "61 crate part ground");
 }
 
+// Components that override one hook of a kind each: they hear that hook.
+class ExitOnly : public Component {
+ public:
+  int exits = 0;
+  void OnTriggerExit(Collider&) override { ++exits; }
+};
+class PartOnly : public Component {
+ public:
+  int parts = 0;
+  void OnCollisionExit(const Collision&) override { ++parts; }
+};
+
+TEST_F(PhysicsWorldTest, ComponentsOverridingOneHookHearIt) {
+  auto* exits = TriggerBox("zone", {0, 0, 0}, {2, 2, 2})->AddComponent<ExitOnly>();
+  Ball("ball", {-4.2f, 0, 0}, {100, 0, 0});  // inside at step 3 only
+  GameObject* ground = Make("ground", {20, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {4, 1, 4};
+  GameObject* crate = Make("crate", {20, 0.5f, 0});
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>();
+  auto* parts = crate->AddComponent<PartOnly>();
+  Steps(6);
+  EXPECT_EQ(exits->exits, 1);
+  EXPECT_EQ(parts->parts, 0);
+  ground->GetComponent<BoxCollider>()->SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(parts->parts, 1);
+}
+
 TEST_F(PhysicsWorldTest, TwoStaticSolidsNeverReportContacts) {
   Make("a", {0, 0, 0})->AddComponent<BoxCollider>();
   Make("b", {0.5f, 0, 0})->AddComponent<SphereCollider>();
