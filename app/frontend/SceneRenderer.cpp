@@ -122,6 +122,7 @@ SceneRenderer::~SceneRenderer() {
   for (auto& s : shapes_) {
     glDeleteVertexArrays(1, &s.vao);
     glDeleteBuffers(1, &s.vbo);
+    glDeleteBuffers(1, &s.ibo);
   }
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &particleBuffer_);
@@ -148,22 +149,25 @@ bool SceneRenderer::Init(std::string& error) {
 
   glGenBuffers(1, &instanceBuffer_);
   for (int i = 0; i < kShapes; ++i) {
-    const auto triangles = PrimitiveTriangles(static_cast<engine::PrimitiveType>(i));
-    // Position and the face's outward normal for every corner.
+    const PrimitiveMesh mesh = BuildPrimitive(static_cast<engine::PrimitiveType>(i));
+    // Position and the normal of the face it closes for every corner.
     std::vector<Vec3> data;
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-      const Vec3 n = glm::normalize(
-          glm::cross(triangles[t + 1] - triangles[t], triangles[t + 2] - triangles[t]));
-      for (size_t k = 0; k < 3; ++k) data.insert(data.end(), {triangles[t + k], n});
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+      data.insert(data.end(), {mesh.positions[v], mesh.normals[v]});
     }
     Shape& s = shapes_[i];
-    s.vertices = static_cast<GLsizei>(triangles.size());
+    s.indices = static_cast<GLsizei>(mesh.indices.size());
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
+    glGenBuffers(1, &s.ibo);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vec3)), data.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(mesh.indices[0])),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec3), nullptr);
     glEnableVertexAttribArray(6);
@@ -362,7 +366,8 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
       glVertexAttribPointer(kInstanceAttributes[a], 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             reinterpret_cast<void*>(offset));
     }
-    glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[s].vertices, static_cast<GLsizei>(list.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, shapes_[s].indices, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(list.size()));
     ++gl::stats().drawCalls;
     base += list.size();
   }

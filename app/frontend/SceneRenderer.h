@@ -44,7 +44,8 @@ class SceneRenderer {
   struct Shape {
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLsizei vertices = 0;
+    GLuint ibo = 0;  // triangles' corners into vbo
+    GLsizei indices = 0;
   };
   static constexpr int kShapes = 6;
 
