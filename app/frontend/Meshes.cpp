@@ -131,7 +131,7 @@ PrimitiveMesh Index(const std::vector<Face>& faces) {
 
 }  // namespace
 
-PrimitiveMesh BuildPrimitive(engine::PrimitiveType shape) {
+PrimitiveMesh BuildPrimitive(engine::PrimitiveType shape, bool coarse) {
   using engine::PrimitiveType;
   std::vector<Face> faces;
   const Vec3 o{0.0f};
@@ -154,22 +154,23 @@ PrimitiveMesh BuildPrimitive(engine::PrimitiveType shape) {
     }
     case PrimitiveType::Sphere: {
       std::vector<std::pair<float, float>> p;
-      for (int i = 0; i <= 8; ++i) {
-        const float a = engine::kPi * (static_cast<float>(i) / 8 - 0.5f);
+      const int rings = coarse ? 6 : 8;
+      for (int i = 0; i <= rings; ++i) {
+        const float a = engine::kPi * (static_cast<float>(i) / rings - 0.5f);
         p.emplace_back(0.5f * std::cos(a), 0.5f * std::sin(a));
       }
-      Revolve(faces, 14, p);
+      Revolve(faces, coarse ? 10 : 14, p);
       break;
     }
     case PrimitiveType::Capsule: {
       std::vector<std::pair<float, float>> p;
-      Hemisphere(p, -0.5f, 4, false);
-      Hemisphere(p, 0.5f, 4, true);
-      Revolve(faces, 14, p);
+      Hemisphere(p, -0.5f, coarse ? 3 : 4, false);
+      Hemisphere(p, 0.5f, coarse ? 3 : 4, true);
+      Revolve(faces, coarse ? 10 : 14, p);
       break;
     }
     case PrimitiveType::Cylinder:
-      Revolve(faces, 16, {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}});
+      Revolve(faces, coarse ? 10 : 16, {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}});
       break;
     case PrimitiveType::Plane:
       faces.push_back(Quad({-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}, {0, -1, 0}));

@@ -22,6 +22,8 @@ struct PrimitiveMesh {
   std::vector<std::uint16_t> indices;
 };
 
-PrimitiveMesh BuildPrimitive(engine::PrimitiveType shape);
+// `coarse`: the round shapes with fewer rings and segments, for where they are
+// small on screen (the others as they are).
+PrimitiveMesh BuildPrimitive(engine::PrimitiveType shape, bool coarse = false);
 
 }  // namespace driftwood

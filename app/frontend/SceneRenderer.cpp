@@ -60,7 +60,8 @@ const Vec3 kHalf[] = {Vec3(0.5f),         Vec3(0.5f),         {0.5f, 1.0f, 0.5f}
                       {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.0f}};
 
 Vec3 Corner(int shape, const Mat4& model, int c) {
-  const Vec3 local = kHalf[shape] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+  const Vec3 local =
+      kHalf[shape % std::size(kHalf)] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
   return Vec3(model * Vec4(local, 1.0f));
 }
 
@@ -148,8 +149,9 @@ bool SceneRenderer::Init(std::string& error) {
   if (!(line_ = gl::Program(kLineVertex, line.c_str(), error))) return false;
 
   glGenBuffers(1, &instanceBuffer_);
-  for (int i = 0; i < kShapes; ++i) {
-    const PrimitiveMesh mesh = BuildPrimitive(static_cast<engine::PrimitiveType>(i));
+  for (int i = 0; i < kMeshes; ++i) {
+    const PrimitiveMesh mesh =
+        BuildPrimitive(static_cast<engine::PrimitiveType>(i % kShapes), i >= kShapes);
     // Position and the normal of the face it closes for every corner.
     std::vector<Vec3> data;
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
@@ -332,22 +334,40 @@ void SceneRenderer::DrawInsets(engine::Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-void SceneRenderer::SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists,
-                               const Vec3& eye) {
-  for (int s = 0; s < kShapes; ++s) {
-    near_[s].clear();
-    far_[s].clear();
+void SceneRenderer::SplitByFog(const Lists& lists, const Vec3& eye) {
+  for (auto& l : near_) l.clear();
+  for (auto& l : far_) l.clear();
+  for (int s = 0; s < kMeshes; ++s) {
     for (const Instance& i : lists[s]) {
       float farthest = 0.0f;
       for (int c = 0; c < 8; ++c) {
         farthest = std::max(farthest, glm::length(Corner(s, i.model, c) - eye));
       }
-      (farthest <= kFogStart ? near_ : far_)[s].push_back(i);
+      (farthest <= kFogStart ? near_ : far_)[MeshFor(s, i.model, eye)].push_back(i);
     }
   }
 }
 
-void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists) {
+int SceneRenderer::MeshFor(int shape, const Mat4& model, const Vec3& eye) const {
+  using engine::PrimitiveType;
+  const auto type = static_cast<PrimitiveType>(shape);
+  if (shape >= kShapes || (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule &&
+                           type != PrimitiveType::Cylinder)) {
+    return shape;
+  }
+  // Below this radius on screen the coarse mesh's outline is within a pixel
+  // of the fine one's (a polygon of n sides strays r (1 - cos(pi / n)) from
+  // its circle).
+  constexpr float kCoarseBelowPixels = 10.0f;
+  const Vec3 half = kHalf[shape];
+  const float radius =
+      std::max({glm::length(Vec3(model[0])) * half.x, glm::length(Vec3(model[1])) * half.y,
+                glm::length(Vec3(model[2])) * half.z});
+  const float distance = glm::length(Vec3(model[3]) - eye);
+  return radius * pixelsPerUnit_ < kCoarseBelowPixels * distance ? shape + kShapes : shape;
+}
+
+void SceneRenderer::DrawInstances(const Lists& lists) {
   size_t total = 0;
   for (const auto& l : lists) total += l.size();
   if (total == 0) return;
@@ -355,7 +375,7 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Instance)), nullptr,
                GL_STREAM_DRAW);
   size_t base = 0;
-  for (int s = 0; s < kShapes; ++s) {
+  for (int s = 0; s < kMeshes; ++s) {
     const auto& list = lists[s];
     if (list.empty()) continue;
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base * sizeof(Instance)),
@@ -383,6 +403,8 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
       glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
   const Mat4 viewProj = projection * ViewOf(camera);
   const Vec3 eye = camera.transform().position();
+  pixelsPerUnit_ = 0.5f * static_cast<float>(h) /
+                   std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
   const engine::Quat rotation = camera.transform().rotation();
 
   const Vec3 lightDir = hasLight_ ? lightDirection_ : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
@@ -470,7 +492,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   glViewport(x, y, w, h);
 }
 
-void SceneRenderer::FindCasters() {
+void SceneRenderer::FindCasters(const Vec3& eye) {
   struct Top {
     Vec3 lo, hi;
   };
@@ -481,8 +503,8 @@ void SceneRenderer::FindCasters() {
       tops.push_back({lo, hi});
     }
   }
+  for (auto& l : casters_) l.clear();
   for (int s = 0; s < kShapes; ++s) {
-    casters_[s].clear();
     for (const Instance& i : opaque_[s]) {
       const auto [lo, hi] = Bounds(s, i.model);
       const Vec3 centre = (lo + hi) * 0.5f;
@@ -498,7 +520,7 @@ void SceneRenderer::FindCasters() {
       if (ground < -1e8f) continue;
       Instance caster = i;
       caster.normal[0].w = ground;
-      casters_[s].push_back(caster);
+      casters_[MeshFor(s, i.model, eye)].push_back(caster);
     }
   }
 }
@@ -506,7 +528,7 @@ void SceneRenderer::FindCasters() {
 void SceneRenderer::DrawGroundShadows(const Mat4& viewProj, const Vec3& eye, const Vec3& lightDir,
                                       const Vec3& lightColour) {
   if (lightDir.y > -0.05f) return;  // a sun on the horizon casts no shadow worth drawing
-  FindCasters();
+  FindCasters(eye);
   // LitVertex's light on an upward face, with and without the sun's three
   // quarters the shadow takes away; its colour cancels out of the ratio.
   const Vec3 sun = lightColour * Vec3(1.0f, 0.94f, 0.84f) * (-lightDir.y * 0.72f);

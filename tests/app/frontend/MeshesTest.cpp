@@ -17,25 +17,29 @@ using engine::Vec3;
 
 struct Case {
   PrimitiveType shape;
+  bool coarse;
   const char* name;
   bool solid;
-  Vec3 centre;       // a point inside (or behind a flat shape)
-  size_t triangles;  // the shape's facets as drawn before corners were shared
+  Vec3 centre;  // a point inside (or behind a flat shape)
+  size_t triangles;
 };
 
 const Case kCases[] = {
-    {PrimitiveType::Cube, "cube", true, Vec3(0.0f), 12},
-    {PrimitiveType::Sphere, "sphere", true, Vec3(0.0f), 196},
-    {PrimitiveType::Capsule, "capsule", true, Vec3(0.0f), 224},
-    {PrimitiveType::Cylinder, "cylinder", true, Vec3(0.0f), 64},
-    {PrimitiveType::Plane, "plane", false, {0, -1, 0}, 2},
-    {PrimitiveType::Quad, "quad", false, {0, 0, 1}, 2},
+    {PrimitiveType::Cube, false, "cube", true, Vec3(0.0f), 12},
+    {PrimitiveType::Sphere, false, "sphere", true, Vec3(0.0f), 196},
+    {PrimitiveType::Sphere, true, "coarse sphere", true, Vec3(0.0f), 100},
+    {PrimitiveType::Capsule, false, "capsule", true, Vec3(0.0f), 224},
+    {PrimitiveType::Capsule, true, "coarse capsule", true, Vec3(0.0f), 120},
+    {PrimitiveType::Cylinder, false, "cylinder", true, Vec3(0.0f), 64},
+    {PrimitiveType::Cylinder, true, "coarse cylinder", true, Vec3(0.0f), 40},
+    {PrimitiveType::Plane, false, "plane", false, {0, -1, 0}, 2},
+    {PrimitiveType::Quad, false, "quad", false, {0, 0, 1}, 2},
 };
 
 TEST(PrimitiveMeshTest, ClosedOutwardFlatAndShared) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto mesh = BuildPrimitive(c.shape);
+    const auto mesh = BuildPrimitive(c.shape, c.coarse);
     ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     EXPECT_EQ(mesh.indices.size() / 3, c.triangles);
