@@ -10,8 +10,7 @@ namespace {
 
 using engine::Vec3;
 
-// A flat face: one or more triangles in a plane, all through `key`, the corner
-// whose vertex will carry the face's normal.
+// A flat face: one or more triangles in a plane, each wound outward.
 struct Face {
   std::vector<std::array<Vec3, 3>> triangles;
   Vec3 normal{0.0f};

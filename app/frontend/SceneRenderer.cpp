@@ -355,9 +355,9 @@ int SceneRenderer::MeshFor(int shape, const Mat4& model, const Vec3& eye) const 
                            type != PrimitiveType::Cylinder)) {
     return shape;
   }
-  // Below this radius on screen the coarse mesh's outline is within a pixel
-  // of the fine one's (a polygon of n sides strays r (1 - cos(pi / n)) from
-  // its circle).
+  // Below this radius on screen the coarse mesh's ten-sided outline strays
+  // under half a pixel from the circle (a polygon of n sides strays
+  // r (1 - cos(pi / n)) from it).
   constexpr float kCoarseBelowPixels = 10.0f;
   const Vec3 half = kHalf[shape];
   const float radius =
@@ -399,12 +399,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   const float aspect = static_cast<float>(w) / static_cast<float>(h);
   const float nearPlane = std::max(camera.nearClipPlane, 0.01f);
   const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
-  const Mat4 projection = glm::perspective(
-      glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+  const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+  const Mat4 projection = glm::perspective(fov, aspect, nearPlane, farPlane);
   const Mat4 viewProj = projection * ViewOf(camera);
   const Vec3 eye = camera.transform().position();
-  pixelsPerUnit_ = 0.5f * static_cast<float>(h) /
-                   std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  pixelsPerUnit_ = 0.5f * static_cast<float>(h) / std::tan(fov * 0.5f);
   const engine::Quat rotation = camera.transform().rotation();
 
   const Vec3 lightDir = hasLight_ ? lightDirection_ : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
