@@ -60,7 +60,8 @@ const Vec3 kHalf[] = {Vec3(0.5f),         Vec3(0.5f),         {0.5f, 1.0f, 0.5f}
                       {0.5f, 1.0f, 0.5f}, {5.0f, 0.0f, 5.0f}, {0.5f, 0.5f, 0.0f}};
 
 Vec3 Corner(int shape, const Mat4& model, int c) {
-  const Vec3 local = kHalf[shape] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+  const Vec3 local =
+      kHalf[shape % std::size(kHalf)] * Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
   return Vec3(model * Vec4(local, 1.0f));
 }
 
@@ -122,6 +123,7 @@ SceneRenderer::~SceneRenderer() {
   for (auto& s : shapes_) {
     glDeleteVertexArrays(1, &s.vao);
     glDeleteBuffers(1, &s.vbo);
+    glDeleteBuffers(1, &s.ibo);
   }
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &particleBuffer_);
@@ -147,23 +149,27 @@ bool SceneRenderer::Init(std::string& error) {
   if (!(line_ = gl::Program(kLineVertex, line.c_str(), error))) return false;
 
   glGenBuffers(1, &instanceBuffer_);
-  for (int i = 0; i < kShapes; ++i) {
-    const auto triangles = PrimitiveTriangles(static_cast<engine::PrimitiveType>(i));
-    // Position and the face's outward normal for every corner.
+  for (int i = 0; i < kMeshes; ++i) {
+    const PrimitiveMesh mesh =
+        BuildPrimitive(static_cast<engine::PrimitiveType>(i % kShapes), i >= kShapes);
+    // Position and the normal of the face it closes for every corner.
     std::vector<Vec3> data;
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-      const Vec3 n = glm::normalize(
-          glm::cross(triangles[t + 1] - triangles[t], triangles[t + 2] - triangles[t]));
-      for (size_t k = 0; k < 3; ++k) data.insert(data.end(), {triangles[t + k], n});
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+      data.insert(data.end(), {mesh.positions[v], mesh.normals[v]});
     }
     Shape& s = shapes_[i];
-    s.vertices = static_cast<GLsizei>(triangles.size());
+    s.indices = static_cast<GLsizei>(mesh.indices.size());
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
+    glGenBuffers(1, &s.ibo);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vec3)), data.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(mesh.indices[0])),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec3), nullptr);
     glEnableVertexAttribArray(6);
@@ -328,22 +334,40 @@ void SceneRenderer::DrawInsets(engine::Scene& scene, int width, int height) {
   glViewport(0, 0, width, height);
 }
 
-void SceneRenderer::SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists,
-                               const Vec3& eye) {
-  for (int s = 0; s < kShapes; ++s) {
-    near_[s].clear();
-    far_[s].clear();
+void SceneRenderer::SplitByFog(const Lists& lists, const Vec3& eye) {
+  for (auto& l : near_) l.clear();
+  for (auto& l : far_) l.clear();
+  for (int s = 0; s < kMeshes; ++s) {
     for (const Instance& i : lists[s]) {
       float farthest = 0.0f;
       for (int c = 0; c < 8; ++c) {
         farthest = std::max(farthest, glm::length(Corner(s, i.model, c) - eye));
       }
-      (farthest <= kFogStart ? near_ : far_)[s].push_back(i);
+      (farthest <= kFogStart ? near_ : far_)[MeshFor(s, i.model, eye)].push_back(i);
     }
   }
 }
 
-void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists) {
+int SceneRenderer::MeshFor(int shape, const Mat4& model, const Vec3& eye) const {
+  using engine::PrimitiveType;
+  const auto type = static_cast<PrimitiveType>(shape);
+  if (shape >= kShapes || (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule &&
+                           type != PrimitiveType::Cylinder)) {
+    return shape;
+  }
+  // Below this radius on screen the coarse mesh's ten-sided outline strays
+  // under half a pixel from the circle (a polygon of n sides strays
+  // r (1 - cos(pi / n)) from it).
+  constexpr float kCoarseBelowPixels = 10.0f;
+  const Vec3 half = kHalf[shape];
+  const float radius =
+      std::max({glm::length(Vec3(model[0])) * half.x, glm::length(Vec3(model[1])) * half.y,
+                glm::length(Vec3(model[2])) * half.z});
+  const float distance = glm::length(Vec3(model[3]) - eye);
+  return radius * pixelsPerUnit_ < kCoarseBelowPixels * distance ? shape + kShapes : shape;
+}
+
+void SceneRenderer::DrawInstances(const Lists& lists) {
   size_t total = 0;
   for (const auto& l : lists) total += l.size();
   if (total == 0) return;
@@ -351,7 +375,7 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Instance)), nullptr,
                GL_STREAM_DRAW);
   size_t base = 0;
-  for (int s = 0; s < kShapes; ++s) {
+  for (int s = 0; s < kMeshes; ++s) {
     const auto& list = lists[s];
     if (list.empty()) continue;
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base * sizeof(Instance)),
@@ -362,7 +386,8 @@ void SceneRenderer::DrawInstances(const std::array<std::vector<Instance>, kShape
       glVertexAttribPointer(kInstanceAttributes[a], 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             reinterpret_cast<void*>(offset));
     }
-    glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[s].vertices, static_cast<GLsizei>(list.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, shapes_[s].indices, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(list.size()));
     ++gl::stats().drawCalls;
     base += list.size();
   }
@@ -374,10 +399,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   const float aspect = static_cast<float>(w) / static_cast<float>(h);
   const float nearPlane = std::max(camera.nearClipPlane, 0.01f);
   const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
-  const Mat4 projection = glm::perspective(
-      glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+  const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+  const Mat4 projection = glm::perspective(fov, aspect, nearPlane, farPlane);
   const Mat4 viewProj = projection * ViewOf(camera);
   const Vec3 eye = camera.transform().position();
+  pixelsPerUnit_ = 0.5f * static_cast<float>(h) / std::tan(fov * 0.5f);
   const engine::Quat rotation = camera.transform().rotation();
 
   const Vec3 lightDir = hasLight_ ? lightDirection_ : glm::normalize(Vec3(0.3f, -1.0f, 0.4f));
@@ -465,7 +491,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, int x, int y, int w
   glViewport(x, y, w, h);
 }
 
-void SceneRenderer::FindCasters() {
+void SceneRenderer::FindCasters(const Vec3& eye) {
   struct Top {
     Vec3 lo, hi;
   };
@@ -476,8 +502,8 @@ void SceneRenderer::FindCasters() {
       tops.push_back({lo, hi});
     }
   }
+  for (auto& l : casters_) l.clear();
   for (int s = 0; s < kShapes; ++s) {
-    casters_[s].clear();
     for (const Instance& i : opaque_[s]) {
       const auto [lo, hi] = Bounds(s, i.model);
       const Vec3 centre = (lo + hi) * 0.5f;
@@ -493,7 +519,7 @@ void SceneRenderer::FindCasters() {
       if (ground < -1e8f) continue;
       Instance caster = i;
       caster.normal[0].w = ground;
-      casters_[s].push_back(caster);
+      casters_[MeshFor(s, i.model, eye)].push_back(caster);
     }
   }
 }
@@ -501,7 +527,7 @@ void SceneRenderer::FindCasters() {
 void SceneRenderer::DrawGroundShadows(const Mat4& viewProj, const Vec3& eye, const Vec3& lightDir,
                                       const Vec3& lightColour) {
   if (lightDir.y > -0.05f) return;  // a sun on the horizon casts no shadow worth drawing
-  FindCasters();
+  FindCasters(eye);
   // LitVertex's light on an upward face, with and without the sun's three
   // quarters the shadow takes away; its colour cancels out of the ratio.
   const Vec3 sun = lightColour * Vec3(1.0f, 0.94f, 0.84f) * (-lightDir.y * 0.72f);

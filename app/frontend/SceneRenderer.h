@@ -44,9 +44,13 @@ class SceneRenderer {
   struct Shape {
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLsizei vertices = 0;
+    GLuint ibo = 0;  // triangles' corners into vbo
+    GLsizei indices = 0;
   };
   static constexpr int kShapes = 6;
+  // Mesh kShapes + s is shape s with fewer corners, for where it is small on screen.
+  static constexpr int kMeshes = 2 * kShapes;
+  using Lists = std::array<std::vector<Instance>, kMeshes>;
 
   void Collect(engine::Scene& scene);
   // Into ground_: a foam line around each piece of ground that reaches the sea.
@@ -56,33 +60,36 @@ class SceneRenderer {
   void DrawCamera(const engine::Camera& camera, int x, int y, int w, int h, bool clearColour);
   // Each caster's ground height (under it, at most a little above its bottom)
   // into its instance, and those with ground under them into casters_.
-  void FindCasters();
+  void FindCasters(const engine::Vec3& eye);
+  // The mesh to draw a shape with, seen from `eye` through this camera.
+  int MeshFor(int shape, const engine::Mat4& model, const engine::Vec3& eye) const;
   // Over the ground drawn with stencil 1, once per pixel.
   void DrawGroundShadows(const engine::Mat4& viewProj, const engine::Vec3& eye,
                          const engine::Vec3& lightDir, const engine::Vec3& lightColour);
-  void DrawInstances(const std::array<std::vector<Instance>, kShapes>& lists);
-  // Into near_ (wholly before the fog starts) and far_.
-  void SplitByFog(const std::array<std::vector<Instance>, kShapes>& lists, const engine::Vec3& eye);
+  void DrawInstances(const Lists& lists);
+  // Into near_ (wholly before the fog starts) and far_, each by its mesh.
+  void SplitByFog(const Lists& lists, const engine::Vec3& eye);
   void DrawWater(const engine::Mat4& viewProj, const engine::Vec3& eye);
   void DrawParticlesAndLines(const engine::Mat4& viewProj, const engine::Vec3& eye,
                              const engine::Vec3& camRight, const engine::Vec3& camUp);
 
   GLuint lit_ = 0, litNear_ = 0, shadow_ = 0, water_ = 0, sprite_ = 0, line_ = 0;
-  std::array<Shape, kShapes> shapes_{};
+  std::array<Shape, kMeshes> shapes_{};
   GLuint instanceBuffer_ = 0;
-  std::array<std::vector<Instance>, kShapes> casters_;
+  Lists casters_;
   GLuint quadVao_ = 0, quadVbo_ = 0;  // water and particle corners
   GLuint particleBuffer_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
   GLuint seaVao_ = 0, seaVbo_ = 0;
   std::vector<float> sea_;  // the sea sheet's corners, world x and z
   engine::Vec4 hole_{0.0f};
+  float pixelsPerUnit_ = 1.0f;  // this camera's on-screen size of 1 m at 1 m away
 
   // This frame's scene, gathered once for all cameras.
-  std::array<std::vector<Instance>, kShapes> opaque_;
-  std::array<std::vector<Instance>, kShapes> ground_;
-  std::array<std::vector<Instance>, kShapes> scratch_;
-  std::array<std::vector<Instance>, kShapes> near_, far_;
+  Lists opaque_;
+  Lists ground_;
+  Lists scratch_;
+  Lists near_, far_;
   struct Transparent {
     int shape;
     Instance instance;

@@ -23,7 +23,8 @@ out vec3 vRay;         // from the eye
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  // Each face's own normal (its three corners share it): flat, low-poly shading.
+  // The normal of the face this corner closes: the triangle's last corner gives
+  // the flat shade of the whole face (the low-poly look), the others only place it.
   vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
   float facing = max(dot(n, -uLightDir), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
