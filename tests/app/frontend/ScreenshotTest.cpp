@@ -53,8 +53,10 @@ const Case kCases[] = {
     {"settings_window", 200, R"({"frame": 170, "tap": "Canvas/Menu/Settings"})"},
     // At the market's door: the sell panel over the scene, the idle button below it.
     {"market", 220, R"({"frame": 170, "place": "Player", "position": [4.5, 0.02, -5.6]})"},
-    // On the cliff: the cannon's fire button and aim line.
-    {"cliff", 230, R"({"frame": 170, "place": "Player", "position": [-3, 0.1, 16]})"},
+    // On the cliff, its platform bought: the cannon's fire button and aim line.
+    {"cliff", 230,
+     R"({"frame": 160, "call": "Cliff/Platform:PurchasableItem.OnPurchased"},
+        {"frame": 170, "place": "Player", "position": [-3, 0.1, 16]})"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
