@@ -66,6 +66,15 @@ GLuint RenderTexture(int width, int height, GLint filter) {
   return texture;
 }
 
+void PointArray(GLuint& vao, GLuint& vbo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+}
+
 Stats& stats() {
   static Stats s;
   return s;

@@ -17,6 +17,10 @@ GLuint Program(const char* vertex, const char* fragment, std::string& error);
 // with `filter` (GL_NEAREST, GL_LINEAR), left bound; its texels undefined.
 GLuint RenderTexture(int width, int height, GLint filter);
 
+// A vertex array reading 2D points from attribute 0 of its own buffer (`vbo`),
+// left bound with its buffer.
+void PointArray(GLuint& vao, GLuint& vbo);
+
 // Draw calls issued since the last reset: the inspector and the benchmark show it.
 struct Stats {
   int drawCalls = 0;

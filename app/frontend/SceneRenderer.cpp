@@ -182,14 +182,9 @@ bool SceneRenderer::Init(std::string& error) {
   }
 
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-  glGenVertexArrays(1, &quadVao_);
-  glGenBuffers(1, &quadVbo_);
-  glGenBuffers(1, &particleBuffer_);
-  glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  gl::PointArray(quadVao_, quadVbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &particleBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), nullptr);
@@ -199,12 +194,7 @@ bool SceneRenderer::Init(std::string& error) {
                         reinterpret_cast<void*>(sizeof(Vec4)));
   glVertexAttribDivisor(2, 1);
 
-  glGenVertexArrays(1, &seaVao_);
-  glGenBuffers(1, &seaVbo_);
-  glBindVertexArray(seaVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, seaVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  gl::PointArray(seaVao_, seaVbo_);
 
   glGenVertexArrays(1, &lineVao_);
   glGenBuffers(1, &lineVbo_);

@@ -113,12 +113,7 @@ bool UiRenderer::Init(std::string& error) {
       !(smoothProgram_ = gl::Program(shaders::kComposeVertex, shaders::kEdgeFragment, error))) {
     return false;
   }
-  glGenVertexArrays(1, &copyVao_);
-  glGenBuffers(1, &copyVbo_);
-  glBindVertexArray(copyVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, copyVbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  gl::PointArray(copyVao_, copyVbo_);
   glBindVertexArray(0);
   const unsigned char white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
