@@ -173,6 +173,14 @@ void UiRenderer::Quad(Rect r, float u0, float v0, float u1, float v1, Color c, M
   const Vertex tr = v(r.x + r.width, r.y + r.height, u1, v0), tl = v(r.x, r.y + r.height, u0, v0);
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
   batches_.back().count += 6;
+  // An opaque panel hides what is under it inside its rounded corners.
+  if (mode == kPanel && program == kPanel && c.a >= 0.999f) {
+    const float inset = radius + 1.0f;
+    const Rect inner{shape.x + inset, shape.y + inset, shape.width - 2.0f * inset,
+                     shape.height - 2.0f * inset};
+    const Rect hidden = Intersect(visible, inner);
+    if (hidden.width > 0.0f && hidden.height > 0.0f) opaque_.push_back(hidden);
+  }
 }
 
 void UiRenderer::DrawImage(const engine::Image& image, Rect rect, Rect clip, float alpha,
@@ -348,6 +356,7 @@ bool UiRenderer::Layout(engine::Scene& scene, int width, int height) {
                    [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
   vertices_.clear();
   batches_.clear();
+  opaque_.clear();
   const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   for (engine::Canvas* canvas : canvases) DrawNode(canvas->transform(), screen, 1.0f);
   const bool same = SameAsLastFrame(width, height);
@@ -362,15 +371,62 @@ bool UiRenderer::Layout(engine::Scene& scene, int width, int height) {
   same_ = same && !vertices_.empty() && PictureOf(width, height);
   if (!same_) return false;
   if (!captured_) {
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawBatches(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    CoverTiles(width, height);
+    Capture(width, height);
     captured_ = true;
   }
   return true;
+}
+
+void UiRenderer::Capture(int width, int height) {
+  CoverTiles(width, height);
+  constexpr int kTile = 32;
+  const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  const bool whole = pictureTiles_.size() != tiles_.size();
+  // Bands of rows whose changed tiles span the same columns, one rectangle each:
+  // a counter that ticks redraws its own few tiles, not the screen.
+  std::vector<Rect> regions;
+  int bandStart = -1, bandX0 = 0, bandX1 = 0;
+  auto closeBand = [&](int endRow) {
+    if (bandStart < 0) return;
+    regions.push_back({static_cast<float>(bandX0 * kTile), static_cast<float>(bandStart * kTile),
+                       static_cast<float>((bandX1 - bandX0) * kTile),
+                       static_cast<float>((endRow - bandStart) * kTile)});
+    bandStart = -1;
+  };
+  for (int y = 0; y < rows && !whole; ++y) {
+    int x0 = columns, x1 = 0;
+    for (int x = 0; x < columns; ++x) {
+      const size_t t = static_cast<size_t>(y) * columns + x;
+      if (tiles_[t] != pictureTiles_[t]) {
+        x0 = std::min(x0, x);
+        x1 = x + 1;
+      }
+    }
+    if (x0 >= x1) {
+      closeBand(y);
+    } else if (bandStart < 0 || x0 != bandX0 || x1 != bandX1) {
+      closeBand(y);
+      bandStart = y;
+      bandX0 = x0;
+      bandX1 = x1;
+    }
+  }
+  closeBand(rows);
+  if (whole) regions = {{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}};
+  if (regions.empty()) return;
+  ++redraws_;
+  glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  for (const Rect& region : regions) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(region.x), static_cast<GLint>(region.y),
+              static_cast<GLsizei>(region.width), static_cast<GLsizei>(region.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    DrawBatches(width, height, &region);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  pictureTiles_ = tiles_;
 }
 
 void UiRenderer::Draw(engine::Scene& scene, int width, int height) {
@@ -382,6 +438,7 @@ void UiRenderer::DrawLaidOut(int width, int height) {
   if (same_) {
     PutPictureBack(width, height);
   } else if (!vertices_.empty()) {
+    ++redraws_;
     DrawBatches(width, height);
   }
 }
@@ -407,6 +464,12 @@ void UiRenderer::ComposeOverWorld(GLuint world, int worldWidth, int worldHeight,
     glUniform1i(glGetUniformLocation(program, "uPicture"), 1);
     DrawRectangles(program == composeProgram_ ? copy_ : bare_);
   }
+  // Where the UI hides the world, only its picture (unblended, as it is opaque).
+  glUseProgram(copyProgram_);
+  glUniform2f(glGetUniformLocation(copyProgram_, "uScreen"), static_cast<float>(width),
+              static_cast<float>(height));
+  glUniform1i(glGetUniformLocation(copyProgram_, "uPicture"), 1);
+  DrawRectangles(solid_);
 }
 
 bool UiRenderer::SameAsLastFrame(int width, int height) const {
@@ -433,6 +496,7 @@ bool UiRenderer::PictureOf(int width, int height) {
   pictureWidth_ = width;
   pictureHeight_ = height;
   picture_ = gl::RenderTexture(width, height, GL_NEAREST);
+  pictureTiles_.clear();
   glGenFramebuffers(1, &pictureBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, pictureBuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
@@ -445,36 +509,64 @@ bool UiRenderer::PictureOf(int width, int height) {
 void UiRenderer::CoverTiles(int width, int height) {
   constexpr int kTile = 32;
   const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
-  std::vector<char> covered(static_cast<size_t>(columns) * rows, 0);
+  enum : char { kBare, kCovered, kSolid };
+  std::vector<char> kind(static_cast<size_t>(columns) * rows, kBare);
+  // Each tile's quads in their order, hashed (FNV-1a over their bytes, their
+  // texture, program and clip): a tile whose hash holds shows the same pixels.
+  tiles_.assign(kind.size(), 14695981039346656037ull);
+  auto mix = [](uint64_t h, const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+      h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    return h;
+  };
   for (const Batch& b : batches_) {
+    uint64_t batch = mix(14695981039346656037ull, &b.texture, sizeof b.texture);
+    batch = mix(batch, &b.program, sizeof b.program);
+    batch = mix(batch, &b.clip, sizeof b.clip);
     for (size_t q = b.first; q + 6 <= b.first + b.count; q += 6) {
       // A quad's corners: bottom left first, top right third.
       const Rect r = Intersect({vertices_[q].x, vertices_[q].y, vertices_[q + 2].x - vertices_[q].x,
                                 vertices_[q + 2].y - vertices_[q].y},
                                b.clip);
       if (r.width <= 0.0f || r.height <= 0.0f) continue;
+      const uint64_t quad = mix(batch, &vertices_[q], 6 * sizeof(Vertex));
       const int x0 = std::clamp(static_cast<int>(std::floor(r.x)) / kTile, 0, columns - 1);
       const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)) / kTile, 0, columns - 1);
       const int y0 = std::clamp(static_cast<int>(std::floor(r.y)) / kTile, 0, rows - 1);
       const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)) / kTile, 0, rows - 1);
       for (int y = y0; y <= y1; ++y) {
-        std::fill_n(&covered[static_cast<size_t>(y) * columns + x0], x1 - x0 + 1, 1);
+        for (int x = x0; x <= x1; ++x) {
+          const size_t t = static_cast<size_t>(y) * columns + x;
+          kind[t] = kCovered;
+          tiles_[t] = mix(tiles_[t], &quad, sizeof quad);
+        }
       }
     }
   }
-  // Runs of covered and of bare tiles along each row, one rectangle each.
+  // Tiles wholly inside an opaque panel: the world does not show through.
+  for (const Rect& o : opaque_) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(o.x / kTile)));
+    const int x1 = std::min(columns, static_cast<int>(std::floor((o.x + o.width) / kTile)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(o.y / kTile)));
+    const int y1 = std::min(rows, static_cast<int>(std::floor((o.y + o.height) / kTile)));
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) kind[static_cast<size_t>(y) * columns + x] = kSolid;
+    }
+  }
+  // Runs of tiles of one kind along each row, one rectangle each.
   copy_.clear();
+  solid_.clear();
   bare_.clear();
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns;) {
-      const char kind = covered[static_cast<size_t>(y) * columns + x];
+      const char k = kind[static_cast<size_t>(y) * columns + x];
       const int start = x;
-      while (x < columns && covered[static_cast<size_t>(y) * columns + x] == kind) ++x;
+      while (x < columns && kind[static_cast<size_t>(y) * columns + x] == k) ++x;
       const float ax = static_cast<float>(start * kTile), ay = static_cast<float>(y * kTile);
       const float bx = static_cast<float>(std::min(x * kTile, width));
       const float by = static_cast<float>(std::min((y + 1) * kTile, height));
-      (kind ? copy_ : bare_)
-          .insert((kind ? copy_ : bare_).end(), {ax, ay, bx, ay, bx, by, ax, ay, bx, by, ax, by});
+      auto& into = k == kSolid ? solid_ : k == kCovered ? copy_ : bare_;
+      into.insert(into.end(), {ax, ay, bx, ay, bx, by, ax, ay, bx, by, ax, by});
     }
   }
 }
@@ -493,6 +585,7 @@ void UiRenderer::PutPictureBack(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture_);
   DrawRectangles(copy_);
+  DrawRectangles(solid_);
   glDisable(GL_BLEND);
 }
 
@@ -507,8 +600,7 @@ void UiRenderer::DrawRectangles(const std::vector<float>& corners) {
   glBindVertexArray(0);
 }
 
-void UiRenderer::DrawBatches(int width, int height) {
-  ++redraws_;
+void UiRenderer::DrawBatches(int width, int height, const Rect* region) {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -527,11 +619,13 @@ void UiRenderer::DrawBatches(int width, int height) {
                vertices_.data(), GL_STREAM_DRAW);
   glEnable(GL_SCISSOR_TEST);
   for (const Batch& b : batches_) {
+    const Rect clip = region ? Intersect(b.clip, *region) : b.clip;
+    if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
     glUseProgram(programs_[b.program]);
     glBindTexture(GL_TEXTURE_2D, b.texture);
-    glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
-              static_cast<GLsizei>(std::ceil(b.clip.width)),
-              static_cast<GLsizei>(std::ceil(b.clip.height)));
+    glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
+              static_cast<GLsizei>(std::ceil(clip.width)),
+              static_cast<GLsizei>(std::ceil(clip.height)));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++gl::stats().drawCalls;
   }

@@ -87,13 +87,17 @@ class UiRenderer {
             GLuint texture, engine::Rect clip, float radius = 0.0f, float fill = 1.0f,
             engine::Rect shape = {});
   GLuint TextureOf(const engine::Sprite& sprite);
-  void DrawBatches(int width, int height);
+  // Within `region` when given (the picture's tiles being redrawn).
+  void DrawBatches(int width, int height, const engine::Rect* region = nullptr);
   bool SameAsLastFrame(int width, int height) const;
   // The picture of `width` x `height` pixels and its frame buffer; false when refused.
   bool PictureOf(int width, int height);
-  // copy_: rectangles over the 32-pixel tiles that this frame's quads touch;
-  // bare_: over the rest of the screen.
+  // Sorts the 32-pixel tiles by what this frame's quads leave of the world in
+  // them, into copy_, solid_ and bare_, and hashes each tile's quads into tiles_.
   void CoverTiles(int width, int height);
+  // Brings the picture up to date with this frame's quads: only the tiles
+  // whose quads changed since it was last drawn are drawn again.
+  void Capture(int width, int height);
   void DrawRectangles(const std::vector<float>& corners);
   void PutPictureBack(int width, int height);
 
@@ -117,10 +121,14 @@ class UiRenderer {
   GLuint picture_ = 0, pictureBuffer_ = 0;
   int pictureWidth_ = 0, pictureHeight_ = 0;
   bool pictureRefused_ = false;
-  bool captured_ = false;    // picture_ holds lastVertices_ drawn
-  std::vector<float> copy_;  // corners of the tiles to copy, pixels
-  std::vector<float> bare_;  // corners of the tiles without UI, pixels
-  bool same_ = false;        // Layout found the quads unchanged and the picture up to date
+  bool captured_ = false;               // picture_ holds lastVertices_ drawn
+  std::vector<float> copy_;             // corners of the tiles with UI over the world, pixels
+  std::vector<float> solid_;            // ... of those the UI hides the world in
+  std::vector<float> bare_;             // ... of the tiles without UI
+  std::vector<engine::Rect> opaque_;    // this frame's, where an opaque panel hides all under it
+  std::vector<uint64_t> tiles_;         // this frame's quads in each tile, hashed
+  std::vector<uint64_t> pictureTiles_;  // ... as the picture holds them (empty: nothing held)
+  bool same_ = false;  // Layout found the quads unchanged and the picture up to date
   int redraws_ = 0;
 };
 

@@ -72,4 +72,38 @@ TEST(UiPictureTest, OnlyAChangedUiIsDrawnAgain) {
   }
 }
 
+// A changed counter redraws only its own tiles of the picture, and an opaque
+// panel's tiles are put back without the world: either way the screen shows
+// what drawing the whole UI again shows.
+TEST(UiPictureTest, APartlyRedrawnPictureShowsTheWholeUi) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  uitest::UiScene ui(270, 480);
+  driftwood::GameWindow window;
+  driftwood::GameWindow::Options o;
+  o.width = 270;
+  o.height = 480;
+  std::string error;
+  ASSERT_TRUE(window.Open(o, error)) << error;
+  engine::GameObject* card = ui.Place("Card", 20, 200, 230, 200);
+  card->AddComponent<engine::Image>()->color = {0.95f, 0.92f, 0.85f, 1.0f};
+  engine::GameObject* counter = ui.Place("Counter", 40, 330, 120, 50);
+  auto* text = counter->AddComponent<engine::Text>();
+  text->text = "$9.5";
+  engine::GameObject* title = ui.Place("Title", 40, 40, 190, 50);
+  title->AddComponent<engine::Text>()->text = "Walk the island";
+  auto& scene = ui.runtime.scene();
+  for (int i = 0; i < 3; ++i) window.Draw(scene);  // drawn, then put in the picture
+
+  for (const char* value : {"$10.0", "$10.5", "$9.5"}) {
+    text->text = value;
+    window.Draw(scene);  // changed: straight onto the screen, the whole UI
+    const auto whole = Pixels(window);
+    const int count = window.ui().redraws();
+    window.Draw(scene);  // the counter's tiles into the picture
+    window.Draw(scene);
+    EXPECT_EQ(window.ui().redraws(), count + 1) << value;
+    EXPECT_LE(LargestDifference(Pixels(window), whole), 2) << value;
+  }
+}
+
 }  // namespace
