@@ -80,6 +80,19 @@ void GameWindow::Resized() {
   engine::Screen::SetSize(std::max(width_, 1), std::max(height_, 1));
 }
 
+namespace {
+constexpr double kBudgetMs = 1000.0 / 30.0;  // 30 frames a second
+}  // namespace
+
+bool GameWindow::overBudgetAtFloor() const {
+  return worldScale_ <= worldScaleFloor_ && frameMs_ > kBudgetMs * 0.95;
+}
+
+void GameWindow::SetWorldScaleFloor(float floor) {
+  worldScaleFloor_ = std::clamp(floor, 0.25f, 1.0f);
+  worldScale_ = std::max(worldScale_, worldScaleFloor_);
+}
+
 void GameWindow::AdaptWorldScale() {
   const Uint64 now = SDL_GetPerformanceCounter();
   if (lastDraw_ != 0 && worldScaleFloor_ < 1.0f) {
@@ -88,8 +101,7 @@ void GameWindow::AdaptWorldScale() {
     // A long pause (a hidden tab) says nothing about the frame.
     if (ms < 500.0) frameMs_ = frameMs_ == 0.0 ? ms : frameMs_ * 0.9 + ms * 0.1;
     // Fill cost goes with the pixels, the square of the scale: step down fast
-    // when over 30 frames a second's budget, back up slowly with room to spare.
-    constexpr double kBudgetMs = 1000.0 / 30.0;
+    // when over budget, back up slowly with room to spare.
     if (frameMs_ > kBudgetMs * 0.95) {
       worldScale_ = std::max(worldScaleFloor_, worldScale_ * 0.95f);
     } else if (frameMs_ < kBudgetMs * 0.6) {

@@ -58,6 +58,12 @@ class GameWindow {
   UiRenderer& ui() { return *ui_; }
   // The share of the drawable's width and height the world is drawn at now.
   float worldScale() const { return worldScale_; }
+  // The world at its lowest share and the frames still over their budget: only
+  // fewer screen pixels would help.
+  bool overBudgetAtFloor() const;
+  // A new lowest share (the drawable's pixels per point changed); the world is
+  // drawn at least at it from the next frame.
+  void SetWorldScaleFloor(float floor);
 
  private:
   void AdaptWorldScale();

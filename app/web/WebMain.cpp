@@ -28,9 +28,10 @@ struct Page {
   engine::LogCapture log;
   engine::WebVibrator vibrator;  // before the front end, which lets go of it first
   std::unique_ptr<driftwood::Frontend> frontend;
-  double lastFrame = 0.0;  // ms of the page's clock
-  int frames = 0;          // drawn since the start
-  std::string state;       // the last state handed to the page
+  double lastFrame = 0.0;   // ms of the page's clock
+  int frames = 0;           // drawn since the start
+  double ratioSince = 0.0;  // ms of the page's clock when the pixel ratio last changed
+  std::string state;        // the last state handed to the page
 };
 
 Page* gPage = nullptr;
@@ -56,9 +57,29 @@ void Fail(const std::string& message) {
       message.c_str());
 }
 
+// The world drawn at its floor still over budget: the page draws at a lower
+// pixel ratio (the UI too), a quarter step at a time down to one and a half
+// pixels per point, where text is still crisp. In headless Chromium on two
+// cores the browser's own work for a canvas at twice 390 x 844 points holds a
+// page with a single full-screen pass under 30 frames a second; at one and a
+// half it runs at 60. A device that holds the budget keeps the full ratio.
+void LowerPixelRatioWhenOverBudget(Page& page, double now) {
+  constexpr double kSettleMs = 3000.0;  // for the frame time to follow a change
+  constexpr double kLowest = 1.5;
+  if (now - page.ratioSince < kSettleMs || !page.frontend->window().overBudgetAtFloor()) return;
+  const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+  if (ratio <= kLowest) return;
+  const double lower = std::max(kLowest, ratio - 0.25);
+  // SDL takes the new ratio at the resize event, within this call.
+  EM_ASM({ Module.driftwoodSetPixelRatio($0); }, lower);
+  page.frontend->window().SetWorldScaleFloor(static_cast<float>(0.75 / lower));
+  page.ratioSince = now;
+}
+
 void Frame() {
   Page& page = *gPage;
   const double now = emscripten_get_now();
+  if (page.ratioSince == 0.0) page.ratioSince = now;
   const double delta = page.lastFrame == 0.0 ? 1.0 / 60.0 : (now - page.lastFrame) / 1000.0;
   page.lastFrame = now;
   ++page.frames;
@@ -67,6 +88,7 @@ void Frame() {
       page.frontend->Quit();
       emscripten_cancel_main_loop();
     }
+    LowerPixelRatioWhenOverBudget(page, now);
   } catch (const engine::ContentError& e) {
     emscripten_cancel_main_loop();
     Fail(std::string("bad content: ") + e.what());
