@@ -28,15 +28,23 @@ int LargestDifference(const std::vector<unsigned char>& a, const std::vector<uns
   return most;
 }
 
-TEST(UiPictureTest, OnlyAChangedUiIsDrawnAgain) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  uitest::UiScene ui(270, 480);
+// A UI of its own in a small offscreen window.
+class UiPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    driftwood::GameWindow::Options o;
+    o.width = 270;
+    o.height = 480;
+    std::string error;
+    ASSERT_TRUE(window.Open(o, error)) << error;
+  }
+
+  uitest::UiScene ui{270, 480};
   driftwood::GameWindow window;
-  driftwood::GameWindow::Options o;
-  o.width = 270;
-  o.height = 480;
-  std::string error;
-  ASSERT_TRUE(window.Open(o, error)) << error;
+};
+
+TEST_F(UiPictureTest, OnlyAChangedUiIsDrawnAgain) {
   engine::GameObject* panel = ui.Place("Panel", 20, 300, 200, 120);
   auto* image = panel->AddComponent<engine::Image>();
   image->color = {1.0f, 0.5f, 0.2f, 0.9f};
@@ -75,15 +83,7 @@ TEST(UiPictureTest, OnlyAChangedUiIsDrawnAgain) {
 // A changed counter redraws only its own tiles of the picture, and an opaque
 // panel's tiles are put back without the world: either way the screen shows
 // what drawing the whole UI again shows.
-TEST(UiPictureTest, APartlyRedrawnPictureShowsTheWholeUi) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  uitest::UiScene ui(270, 480);
-  driftwood::GameWindow window;
-  driftwood::GameWindow::Options o;
-  o.width = 270;
-  o.height = 480;
-  std::string error;
-  ASSERT_TRUE(window.Open(o, error)) << error;
+TEST_F(UiPictureTest, APartlyRedrawnPictureShowsTheWholeUi) {
   engine::GameObject* card = ui.Place("Card", 20, 200, 230, 200);
   card->AddComponent<engine::Image>()->color = {0.95f, 0.92f, 0.85f, 1.0f};
   engine::GameObject* counter = ui.Place("Counter", 40, 330, 120, 50);
