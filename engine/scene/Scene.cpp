@@ -388,14 +388,19 @@ void Scene::Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyi
     std::erase_if(c->gameObject_->components_,
                   [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
   }
+  bool rootsGo = false;
   for (GameObject* o : dying) {
     Transform& t = o->transform_;
     // A parent that goes in this same sweep is already expired and takes its children.
     if (t.parent_ && t.parent_->gameObject().anchor()->alive) {
       t.Detach();
     } else if (!t.parent_) {
-      std::erase(roots_, &t);
+      rootsGo = true;
     }
+  }
+  // In one pass: erasing each root on its own made unloading a big scene quadratic.
+  if (rootsGo) {
+    std::erase_if(roots_, [](Transform* t) { return !t->gameObject().anchor()->alive; });
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
     return o->destroying_ && !o->anchor()->alive;
