@@ -223,11 +223,23 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, Hook hook, const char* name) 
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     dirty = false;
   }
-  // The list only grows in RunStarts, so indices stay valid while walking.
+  // The list only grows in RunStarts and shrinks in the sweep, so it stays put
+  // while walking.
+  Component* const* items = list.data();
   const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { hook(*c); });
+  size_t i = 0;
+  // One try around the walk instead of one per call; a missing reference ends
+  // that component's call only, and the walk goes on after it.
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Component& c = *items[i];
+        if (c.live_ && !c.destroying_) hook(c);
+      }
+    } catch (const MissingReference&) {
+      ReportMissingReference(std::string(name) + " of \"" + items[i]->gameObject().name() + "\"");
+      ++i;
+    }
   }
 }
 
