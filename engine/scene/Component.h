@@ -74,7 +74,10 @@ constexpr int ExecutionOrderOf() {
   }
 }
 
-class Component : public Object {
+// Aligned, and its own fields packed into the first cache line beside the
+// vtable pointer, so that a frame's dispatch reads one line of the base and a
+// type's own fields start on the next.
+class alignas(64) Component : public Object {
  public:
   // Lifecycle, in the order the runtime delivers it. Awake once, when the object is
   // first active; OnEnable at each activation; Start once, before the first
@@ -148,16 +151,16 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
 
+  uint32_t deactivations_ = 0;
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool live_ : 1 = false;
+  bool pendingStart_ : 1 = false;
+  bool destroying_ : 1 = false;
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
   uint64_t sequence_ = 0;
-  uint32_t deactivations_ = 0;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool live_ = false;
-  bool pendingStart_ = false;
-  bool destroying_ = false;
 };
 
 // The described methods of T (its own and its described bases') that take no

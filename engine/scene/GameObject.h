@@ -122,14 +122,15 @@ class GameObject : public Object {
     }
   }
 
+  // The small fields fill the space before the transform's cache line.
   Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
   Transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -51,9 +51,9 @@ class Ref {
   // Following an empty Ref throws MissingReference (see MissingReference.h).
   T* operator->() const { return &**this; }
   T& operator*() const {
-    T* target = get();
-    if (!target) throw MissingReference();
-    return *target;
+    // An anchor is only ever taken from a target, so a live one implies ptr_.
+    if (!anchor_ || !anchor_->alive) throw MissingReference();
+    return *ptr_;
   }
   explicit operator bool() const { return get() != nullptr; }
   // True for a Ref that once pointed at something which is gone now.

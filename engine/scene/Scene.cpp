@@ -223,11 +223,23 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, Hook hook, const char* name) 
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     dirty = false;
   }
-  // The list only grows in RunStarts, so indices stay valid while walking.
+  // The list only grows in RunStarts and shrinks in the sweep, so it stays put
+  // while walking.
+  Component* const* items = list.data();
   const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c->live_ && !c->destroying_) Dispatch(*c, name, [&] { hook(*c); });
+  size_t i = 0;
+  // One try around the walk instead of one per call; a missing reference ends
+  // that component's call only, and the walk goes on after it.
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Component& c = *items[i];
+        if (c.live_ && !c.destroying_) hook(c);
+      }
+    } catch (const MissingReference&) {
+      ReportMissingReference(std::string(name) + " of \"" + items[i]->gameObject().name() + "\"");
+      ++i;
+    }
   }
 }
 
@@ -388,14 +400,19 @@ void Scene::Remove(std::vector<GameObject*>& dying, std::vector<Component*>& dyi
     std::erase_if(c->gameObject_->components_,
                   [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
   }
+  bool rootsGo = false;
   for (GameObject* o : dying) {
     Transform& t = o->transform_;
     // A parent that goes in this same sweep is already expired and takes its children.
     if (t.parent_ && t.parent_->gameObject().anchor()->alive) {
       t.Detach();
     } else if (!t.parent_) {
-      std::erase(roots_, &t);
+      rootsGo = true;
     }
+  }
+  // In one pass: erasing each root on its own made unloading a big scene quadratic.
+  if (rootsGo) {
+    std::erase_if(roots_, [](Transform* t) { return !t->gameObject().anchor()->alive; });
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
     return o->destroying_ && !o->anchor()->alive;

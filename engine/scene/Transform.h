@@ -16,7 +16,10 @@ namespace engine {
 
 class GameObject;
 
-class Transform {
+// Aligned so that what every move reads and writes (parent, local pose, edit
+// stamp) sits in one cache line: a frame that moves thousands of objects
+// touches one line of each transform.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) { Edited(); }
   Transform(const Transform&) = delete;
@@ -136,13 +139,14 @@ class Transform {
   Quat RotationUnderParent() const;
   void SetPositionUnderParent(const Vec3& world);
 
-  GameObject* owner_;
+  // The first line: read and written by every move.
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  uint64_t stamp_ = 0;  // edits() right after this transform's latest write
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
-  uint64_t stamp_ = 0;  // edits() right after this transform's latest write
+  GameObject* owner_;
+  std::vector<Transform*> children_;
   static inline uint64_t edits_ = 0;
   // The world pose as last worked out, and edits() then: read many times a
   // frame through deep parents (a column of carried items), it is worked out

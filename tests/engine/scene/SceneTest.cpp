@@ -181,6 +181,39 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadEmpty) {
   EXPECT_EQ(runtime.scene().roots().size(), 1u);
 }
 
+// What one Update disables or destroys gets no Update later in the same walk;
+// the roots that stay keep their order.
+TEST_F(SceneTest, AnUpdateThatDisablesOrDestroysLaterComponentsSkipsThem) {
+  class Stopper : public Component {
+   public:
+    Ref<Recorder> disable;
+    std::vector<Ref<Recorder>> destroy;
+    void Update() override {
+      gEvents.push_back("stopper:Update");
+      if (Recorder* r = disable.get()) r->SetEnabled(false);
+      for (const Ref<Recorder>& r : destroy) {
+        if (r) Destroy(&r->gameObject());
+      }
+    }
+  };
+  auto* stopper = runtime.scene().CreateObject("stopper")->AddComponent<Stopper>();
+  Recorder* a = Make("a");
+  Recorder* b = Make("b");
+  Make("c");
+  Recorder* d = Make("d");
+  Make("e");
+  stopper->disable = a;
+  stopper->destroy = {b, d};
+  Take();
+  runtime.Step(0.01);
+  EXPECT_EQ(Take(), (Events{"a:Start", "b:Start", "c:Start", "d:Start", "e:Start", "stopper:Update",
+                            "a:OnDisable", "c:Update", "e:Update", "c:LateUpdate", "e:LateUpdate",
+                            "b:OnDisable", "d:OnDisable", "b:OnDestroy", "d:OnDestroy"}));
+  std::vector<std::string> roots;
+  for (Transform* t : runtime.scene().roots()) roots.push_back(t->gameObject().name());
+  EXPECT_EQ(roots, (std::vector<std::string>{"stopper", "a", "c", "e"}));
+}
+
 TEST_F(SceneTest, DelayedDestroyWaitsForScaledTime) {
   Recorder* a = Make("a");
   Ref<GameObject> ref(&a->gameObject());
