@@ -80,6 +80,9 @@ void Frame() {
   Page& page = *gPage;
   const double now = emscripten_get_now();
   if (page.ratioSince == 0.0) page.ratioSince = now;
+  // Ahead of the frame, which then takes the resize: its layout and drawing
+  // follow the new ratio at once.
+  LowerPixelRatioWhenOverBudget(page, now);
   const double delta = page.lastFrame == 0.0 ? 1.0 / 60.0 : (now - page.lastFrame) / 1000.0;
   page.lastFrame = now;
   ++page.frames;
@@ -88,7 +91,6 @@ void Frame() {
       page.frontend->Quit();
       emscripten_cancel_main_loop();
     }
-    LowerPixelRatioWhenOverBudget(page, now);
   } catch (const engine::ContentError& e) {
     emscripten_cancel_main_loop();
     Fail(std::string("bad content: ") + e.what());

@@ -356,8 +356,10 @@ test('the island plays in a phone browser', { skip: skipWhy, timeout: 240000 }, 
     await page.addStyleTag({ content: '#safe { padding: 59px 0 34px 0 !important; }' });
     await page.evaluate(() => window.dispatchEvent(new Event('resize')));
     await framesLater(30);
-    const s = await state();
-    const dpr = await page.evaluate(() => window.devicePixelRatio);
+    // Read together: a page short of its frame budget may lower its ratio between frames.
+    const { s, dpr } = await page.evaluate(() => ({
+      s: window.driftwood.state(), dpr: window.devicePixelRatio,
+    }));
     const bar = object(s, 'Canvas/TopBar').screenRect;
     const screenTop = 932 * dpr;
     // Screen rectangles are pixels with the origin at the bottom left.
