@@ -34,7 +34,7 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     return false;
   }
   videoStarted_ = true;
-  worldScaleFloor_ = std::clamp(o.worldScaleFloor, 0.25f, 1.0f);
+  SetWorldScaleFloor(o.worldScaleFloor);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

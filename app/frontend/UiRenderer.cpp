@@ -379,8 +379,8 @@ bool UiRenderer::Layout(engine::Scene& scene, int width, int height) {
 
 void UiRenderer::Capture(int width, int height) {
   CoverTiles(width, height);
-  constexpr int kTile = 32;
-  const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  const int columns = tileColumns_, rows = static_cast<int>(tiles_.size()) / columns;
+  // A new picture holds nothing yet.
   const bool whole = pictureTiles_.size() != tiles_.size();
   // Bands of rows whose changed tiles span the same columns, one rectangle each:
   // a counter that ticks redraws its own few tiles, not the screen.
@@ -393,7 +393,7 @@ void UiRenderer::Capture(int width, int height) {
                        static_cast<float>((endRow - bandStart) * kTile)});
     bandStart = -1;
   };
-  for (int y = 0; y < rows && !whole; ++y) {
+  for (int y = 0; !whole && y < rows; ++y) {
     int x0 = columns, x1 = 0;
     for (int x = 0; x < columns; ++x) {
       const size_t t = static_cast<size_t>(y) * columns + x;
@@ -507,8 +507,8 @@ bool UiRenderer::PictureOf(int width, int height) {
 }
 
 void UiRenderer::CoverTiles(int width, int height) {
-  constexpr int kTile = 32;
-  const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+  const int columns = tileColumns_ = (width + kTile - 1) / kTile;
+  const int rows = (height + kTile - 1) / kTile;
   enum : char { kBare, kCovered, kSolid };
   std::vector<char> kind(static_cast<size_t>(columns) * rows, kBare);
   // Each tile's quads in their order, hashed (FNV-1a over their bytes, their

@@ -126,6 +126,8 @@ class UiRenderer {
   std::vector<float> solid_;            // ... of those the UI hides the world in
   std::vector<float> bare_;             // ... of the tiles without UI
   std::vector<engine::Rect> opaque_;    // this frame's, where an opaque panel hides all under it
+  static constexpr int kTile = 32;      // pixels
+  int tileColumns_ = 0;                 // tiles_ per row
   std::vector<uint64_t> tiles_;         // this frame's quads in each tile, hashed
   std::vector<uint64_t> pictureTiles_;  // ... as the picture holds them (empty: nothing held)
   bool same_ = false;  // Layout found the quads unchanged and the picture up to date
