@@ -69,6 +69,10 @@ void BM_RenderIsland(benchmark::State& state) {
     mover->transform().SetLocalScale(engine::Vec3(0.5f));
   }
   runtime.Run(200, 1.0 / 60);  // past the splash
+  // The first frames compile the renderer's shaders and lay the UI out: not
+  // what a frame costs.
+  for (int i = 0; i < 5; ++i) window.Draw(runtime.scene());
+  glFinish();
   // The CPU time of the whole process (the renderer's own threads too): on a
   // loaded machine the wall clock also counts waiting for a core.
   auto cpu = [] {
