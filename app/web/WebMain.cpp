@@ -57,6 +57,16 @@ void Fail(const std::string& message) {
       message.c_str());
 }
 
+// The world may drop to three drawn pixels for every four CSS pixels each way
+// while the UI stays sharp: as a share of the drawable, at the page's `ratio`.
+float WorldScaleFloorAt(double ratio) {
+  return static_cast<float>(0.75 / std::max(ratio, 0.75));
+}
+
+double PagePixelRatio() {
+  return EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+}
+
 // The world drawn at its floor still over budget: the page draws at a lower
 // pixel ratio (the UI too), a quarter step at a time down to one and a half
 // pixels per point, where text is still crisp. In headless Chromium on two
@@ -67,12 +77,12 @@ void LowerPixelRatioWhenOverBudget(Page& page, double now) {
   constexpr double kSettleMs = 3000.0;  // for the frame time to follow a change
   constexpr double kLowest = 1.5;
   if (now - page.ratioSince < kSettleMs || !page.frontend->window().overBudgetAtFloor()) return;
-  const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+  const double ratio = PagePixelRatio();
   if (ratio <= kLowest) return;
   const double lower = std::max(kLowest, ratio - 0.25);
   // SDL takes the new ratio at the resize event, within this call.
   EM_ASM({ Module.driftwoodSetPixelRatio($0); }, lower);
-  page.frontend->window().SetWorldScaleFloor(static_cast<float>(0.75 / lower));
+  page.frontend->window().SetWorldScaleFloor(WorldScaleFloorAt(lower));
   page.ratioSince = now;
 }
 
@@ -150,12 +160,8 @@ int main() {
   // set up by the front end's run context with the rest of its services.
   options.vibrator = &gPage->vibrator;
   options.recordSounds = true;
-  // A phone's software or small GPU fills fewer pixels than its screen has: the
-  // world may drop to three drawn pixels for every four CSS pixels each way (a
-  // share of the drawable that depends on the pixel ratio the page lets SDL see)
-  // while the UI stays sharp.
-  const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
-  options.worldScaleFloor = static_cast<float>(0.75 / std::max(ratio, 0.75));
+  // A phone's software or small GPU fills fewer pixels than its screen has.
+  options.worldScaleFloor = WorldScaleFloorAt(PagePixelRatio());
   // The canvas fills the page; SDL follows its size at the device's pixel ratio.
   options.width = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth; });
   options.height = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight; });

@@ -14,13 +14,17 @@ bool RunsBefore(const Component* a, const Component* b) {
   return oa != ob ? oa < ob : a->sequence() < b->sequence();
 }
 
+void ReportMissingIn(const Component& c, const char* hook) {
+  ReportMissingReference(std::string(hook) + " of \"" + c.gameObject().name() + "\"");
+}
+
 // Calls a hook of `c`; a missing reference ends that call only.
 template <class F>
 void Dispatch(const Component& c, const char* hook, F&& call) {
   try {
     call();
   } catch (const MissingReference&) {
-    ReportMissingReference(std::string(hook) + " of \"" + c.gameObject().name() + "\"");
+    ReportMissingIn(c, hook);
   }
 }
 
@@ -237,7 +241,7 @@ void Scene::RunPhase(PhaseList& list, bool& dirty, Hook hook, const char* name) 
         if (c.live_ && !c.destroying_) hook(c);
       }
     } catch (const MissingReference&) {
-      ReportMissingReference(std::string(name) + " of \"" + items[i]->gameObject().name() + "\"");
+      ReportMissingIn(*items[i], name);
       ++i;
     }
   }
